@@ -10,8 +10,10 @@ using namespace Qt::StringLiterals;
 QStringList readLinesFromFile(const QString &fileName, Qt::SplitBehavior splitBehavior)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qWarning() << "Could not open testdata file" << fileName << ":" << file.errorString();
+        return QString().split(u'\n', splitBehavior);
+    }
     return QString::fromUtf8(file.readAll()).split(u'\n', splitBehavior);
 }
 

@@ -1,0 +1,9 @@
+#include "greeter.h"
+
+#include <QtCore/qdebug.h>
+
+bool greet()
+{
+    qInfo("Hello");
+    return true;
+}

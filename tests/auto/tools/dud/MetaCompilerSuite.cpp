@@ -48,16 +48,6 @@ struct ExpectedWarning
     QString message;
 };
 
-// What the tool prints for warnings in a header: one line per warning, in
-// order, each at column 1 of the reported line.
-QString warningText(const QString &header, std::initializer_list<ExpectedWarning> warnings)
-{
-    QString text;
-    for (const ExpectedWarning &warning : warnings)
-        text += u"%1:%2:1: warning: %3\n"_s.arg(header).arg(warning.line).arg(warning.message);
-    return text;
-}
-
 } // namespace
 
 // Step patterns of the checks that run the tool as a child process. Each ends
@@ -152,7 +142,9 @@ private:
     QString header(const QString &relativePath) const { return testSourceDir + u'/' + relativePath; }
     bool compileDudOutput(QProcess &process, const QByteArray &code, const QString &localDir,
                           const QStringList &extraArgs = {}, const QString &furtherDir = {}) const;
-    void checkDefinesFoo(const QStringList &args, const QProcessEnvironment &environment = {});
+    void checkAcceptedSilently(const QStringList &args, const QProcessEnvironment &environment = {});
+    void checkWarnings(const QStringList &options, const QString &relativeHeader,
+                       std::initializer_list<ExpectedWarning> warnings);
 
     QString dudPath;
     QString testSourceDir;
@@ -182,6 +174,38 @@ bool MetaCompilerSuite::compileDudOutput(QProcess &process, const QByteArray &co
     process.write(code);
     process.closeWriteChannel();
     return process.waitForFinished(processTimeout);
+}
+
+// The tool must accept the input without a word on standard error and
+// generate code.
+void MetaCompilerSuite::checkAcceptedSilently(const QStringList &args,
+                                              const QProcessEnvironment &environment)
+{
+    QProcess process;
+    if (!environment.isEmpty())
+        process.setProcessEnvironment(environment);
+    process.start(dudPath, args);
+    AWAIT_DUD(process);
+    CHECK_NO_ERROR(process);
+    QVERIFY(!process.readAllStandardOutput().isEmpty());
+}
+
+// The tool must generate code for the header and print exactly these warnings,
+// in order, each at column 1 of its line.
+void MetaCompilerSuite::checkWarnings(const QStringList &options, const QString &relativeHeader,
+                                      std::initializer_list<ExpectedWarning> warnings)
+{
+    const QString path = header(relativeHeader);
+    QProcess process;
+    process.start(dudPath, QStringList(options) << path);
+    AWAIT_DUD(process);
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(!process.readAllStandardOutput().isEmpty());
+
+    QString expected;
+    for (const ExpectedWarning &warning : warnings)
+        expected += u"%1:%2:1: warning: %3\n"_s.arg(path).arg(warning.line).arg(warning.message);
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), expected);
 }
 
 void MetaCompilerSuite::initTestCase()
@@ -253,19 +277,11 @@ void MetaCompilerSuite::faultyQmlRegistration()
 
 void MetaCompilerSuite::warnOnExtraSignalSlotQualifiaction()
 {
-    const QString path = header(u"extraqualification.h"_s);
-    QProcess process;
-    process.start(dudPath, {path});
-    AWAIT_DUD(process);
-    QCOMPARE(process.exitCode(), 0);
-    QVERIFY(!process.readAllStandardOutput().isEmpty());
-    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
-             warningText(path, {
-                 {18, u"Function declaration Test::badFunctionDeclaration contains extra "
-                      "qualification. Ignoring as signal or slot."_s},
-                 {21, u"parsemaybe: Function declaration Test::anotherOne contains extra "
-                      "qualification. Ignoring as signal or slot."_s},
-             }));
+    checkWarnings({}, u"extraqualification.h"_s,
+                  {{18, u"Function declaration Test::badFunctionDeclaration contains extra "
+                        "qualification. Ignoring as signal or slot."_s},
+                   {21, u"parsemaybe: Function declaration Test::anotherOne contains extra "
+                        "qualification. Ignoring as signal or slot."_s}});
 }
 
 void MetaCompilerSuite::inputFileNameWithDotsButNoExtension()
@@ -284,15 +300,9 @@ void MetaCompilerSuite::inputFileNameWithDotsButNoExtension()
 
 void MetaCompilerSuite::warnOnMultipleInheritance()
 {
-    const QString path = header(u"warn-on-multiple-qobject-subclasses.h"_s);
-    QProcess process;
-    process.start(dudPath, {u"-I"_s, qtHeadersDir + u"/QtGui"_s, path});
-    AWAIT_DUD(process);
-    QCOMPARE(process.exitCode(), 0);
-    QVERIFY(!process.readAllStandardOutput().isEmpty());
-    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
-             warningText(path, {{18, u"Class Bar inherits from two QObject subclasses QWindow "
-                                      "and Foo. This is not supported!"_s}}));
+    checkWarnings({u"-I"_s, qtHeadersDir + u"/QtGui"_s}, u"warn-on-multiple-qobject-subclasses.h"_s,
+                  {{18, u"Class Bar inherits from two QObject subclasses QWindow and Foo. This "
+                        "is not supported!"_s}});
 }
 
 void MetaCompilerSuite::ignoreOptionClashes()
@@ -312,16 +322,9 @@ void MetaCompilerSuite::ignoreOptionClashes()
 
 void MetaCompilerSuite::forgottenQInterface()
 {
-    const QString path = header(u"forgotten-qinterface.h"_s);
-    QProcess process;
-    process.start(dudPath, {u"-I"_s, qtHeadersDir + u"/QtCore"_s, path});
-    AWAIT_DUD(process);
-    QCOMPARE(process.exitCode(), 0);
-    QVERIFY(!process.readAllStandardOutput().isEmpty());
-    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
-             warningText(path, {{20, u"Class Test implements the interface MyInterface but does "
-                                      "not list it in Q_INTERFACES. qobject_cast to MyInterface "
-                                      "will not work!"_s}}));
+    checkWarnings({u"-I"_s, qtHeadersDir + u"/QtCore"_s}, u"forgotten-qinterface.h"_s,
+                  {{20, u"Class Test implements the interface MyInterface but does not list it "
+                        "in Q_INTERFACES. qobject_cast to MyInterface will not work!"_s}});
 }
 
 void MetaCompilerSuite::os9Newline()
@@ -365,32 +368,22 @@ void MetaCompilerSuite::frameworkSearchPath()
 }
 
 // The class in macro-on-cmdline.h exists only when FOO is defined: without it
-// the tool finds no class, says so on standard error and prints nothing.
-void MetaCompilerSuite::checkDefinesFoo(const QStringList &args,
-                                        const QProcessEnvironment &environment)
-{
-    QProcess process;
-    if (!environment.isEmpty())
-        process.setProcessEnvironment(environment);
-    process.start(dudPath, QStringList(args) << header(u"macro-on-cmdline.h"_s));
-    AWAIT_DUD(process);
-    CHECK_NO_ERROR(process);
-    QVERIFY(!process.readAllStandardOutput().isEmpty());
-}
-
+// the tool finds no class and says so on standard error.
 void MetaCompilerSuite::defineMacroViaCmdline()
 {
-    checkDefinesFoo({u"-DFOO"_s});
+    checkAcceptedSilently({u"-DFOO"_s, header(u"macro-on-cmdline.h"_s)});
 }
 
 void MetaCompilerSuite::defineMacroViaForcedInclude()
 {
-    checkDefinesFoo({u"--include"_s, header(u"subdir/extradefines.h"_s)});
+    checkAcceptedSilently({u"--include"_s, header(u"subdir/extradefines.h"_s),
+                           header(u"macro-on-cmdline.h"_s)});
 }
 
 void MetaCompilerSuite::defineMacroViaForcedIncludeRelative()
 {
-    checkDefinesFoo({u"--include"_s, u"extradefines.h"_s, u"-I"_s + testSourceDir + u"/subdir"_s});
+    checkAcceptedSilently({u"--include"_s, u"extradefines.h"_s, u"-I"_s + testSourceDir + u"/subdir"_s,
+                           header(u"macro-on-cmdline.h"_s)});
 }
 
 void MetaCompilerSuite::environmentIncludePaths_data()
@@ -412,14 +405,14 @@ void MetaCompilerSuite::environmentIncludePaths()
     QStringList args;
     if (!cmdline.isEmpty())
         args << cmdline;
-    args << u"--include"_s << u"extradefines.h"_s;
+    args << u"--include"_s << u"extradefines.h"_s << header(u"macro-on-cmdline.h"_s);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"INCLUDE"_s);
     environment.remove(u"CPATH"_s);
     environment.remove(u"CPLUS_INCLUDE_PATH"_s);
     environment.insert(varname, testSourceDir + u"/subdir"_s);
-    checkDefinesFoo(args, environment);
+    checkAcceptedSilently(args, environment);
 }
 
 void MetaCompilerSuite::specifyMetaTagsFromCmdline()
@@ -440,39 +433,22 @@ void MetaCompilerSuite::specifyMetaTagsFromCmdline()
 
 void MetaCompilerSuite::templateGtGt()
 {
-    QProcess process;
-    process.start(dudPath, {header(u"template-gtgt.h"_s)});
-    AWAIT_DUD(process);
-    CHECK_NO_ERROR(process);
-    QVERIFY(!process.readAllStandardOutput().isEmpty());
+    checkAcceptedSilently({header(u"template-gtgt.h"_s)});
 }
 
 void MetaCompilerSuite::warnOnPropertyWithoutREAD()
 {
-    const QString path = header(u"warn-on-property-without-read.h"_s);
-    QProcess process;
-    process.start(dudPath, {path});
-    AWAIT_DUD(process);
-    QCOMPARE(process.exitCode(), 0);
-    QVERIFY(!process.readAllStandardOutput().isEmpty());
-    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
-             warningText(path, {{11, u"Property declaration foo has neither an associated "
-                                      "QProperty<> member, nor a READ accessor function nor an "
-                                      "associated MEMBER variable. The property will be "
-                                      "invalid."_s}}));
+    checkWarnings({}, u"warn-on-property-without-read.h"_s,
+                  {{11, u"Property declaration foo has neither an associated QProperty<> member, "
+                        "nor a READ accessor function nor an associated MEMBER variable. The "
+                        "property will be invalid."_s}});
 }
 
 void MetaCompilerSuite::warnOnVirtualSignal()
 {
-    const QString path = header(u"pure-virtual-signals.h"_s);
-    QProcess process;
-    process.start(dudPath, {path});
-    AWAIT_DUD(process);
-    QCOMPARE(process.exitCode(), 0);
-    QVERIFY(!process.readAllStandardOutput().isEmpty());
-    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
-             warningText(path, {{13, u"Signals cannot be declared virtual"_s},
-                                {15, u"Signals cannot be declared virtual"_s}}));
+    checkWarnings({}, u"pure-virtual-signals.h"_s,
+                  {{13, u"Signals cannot be declared virtual"_s},
+                   {15, u"Signals cannot be declared virtual"_s}});
 }
 
 void MetaCompilerSuite::notifyError()

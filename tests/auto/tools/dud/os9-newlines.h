@@ -1,0 +1,1 @@
+// Every line of this header ends with a lone carriage return.#ifndef OS9_NEWLINES_H#define OS9_NEWLINES_H#include <QtCore/qobject.h>class Os9Newlines : public QObject{    Q_OBJECTpublic slots:    void testSlot() {}};#endif

@@ -1,0 +1,2 @@
+// Read before macro-on-cmdline.h to switch its class on.
+#define FOO 1

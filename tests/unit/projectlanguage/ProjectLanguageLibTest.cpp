@@ -1,0 +1,322 @@
+// Checks the parts of the project-language library that the suite does not
+// reach: the lifetime of the file-id tables, reading and writing files
+// through the virtual file system, the file-time copy and the PATH search.
+#include <ioutils.h>
+#include <vfs.h>
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace DUvevInternal;
+
+namespace {
+
+constexpr QFileDevice::Permissions anyExecute = QFileDevice::ExeOwner | QFileDevice::ExeUser
+        | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions plainPerms = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup
+        | QFileDevice::ReadOther;
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Puts a file's modification time well into the past, so that any rewrite
+// shows in it whatever the file system's time resolution.
+bool backdate(const QString &path, const QDateTime &when)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadWrite)
+            && f.setFileTime(when, QFileDevice::FileModificationTime);
+}
+
+QDateTime modificationTime(const QString &path)
+{
+    return QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
+}
+
+} // namespace
+
+class ProjectLanguageLibTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void idsRestartAfterLastHolder_data();
+    void idsRestartAfterLastHolder();
+    void readFile_data();
+    void readFile();
+    void writeFile_data();
+    void writeFile();
+    void touchFile_data();
+    void touchFile();
+    void binaryAbsLocation_data();
+    void binaryAbsLocation();
+};
+
+void ProjectLanguageLibTest::idsRestartAfterLastHolder_data()
+{
+    QTest::addColumn<bool>("extraHolder");
+
+    QTest::newRow("last vfs goes") << false;
+    QTest::newRow("another holder outlives the vfs") << true;
+}
+
+void ProjectLanguageLibTest::idsRestartAfterLastHolder()
+{
+    QFETCH(bool, extraHolder);
+
+    auto vfs = std::make_unique<DUvevVfs>();
+    QCOMPARE(vfs->idForFileName(u"/a.pro"_s, {}), 1);
+    QCOMPARE(vfs->idForFileName(u"/b.pro"_s, {}), 2);
+    QCOMPARE(vfs->idForFileName(u"/a.pro"_s, {}), 1);
+    // Names are taken exactly as given: no cleaning makes them the same.
+    QCOMPARE(vfs->idForFileName(u"//a.pro"_s, {}), 3);
+    QCOMPARE(vfs->idForFileName(u"/c.pro"_s, DUvevVfs::VfsLookupOnly), 0);
+    QCOMPARE(vfs->idForFileName(u"/c.pro"_s, {}), 4);
+    QCOMPARE(vfs->fileNameForId(2), u"/b.pro"_s);
+    QVERIFY(vfs->fileNameForId(99).isNull());
+
+    if (extraHolder)
+        DUvevVfs::ref();
+    vfs.reset();
+    if (extraHolder) {
+        DUvevVfs probe;
+        QCOMPARE(probe.fileNameForId(2), u"/b.pro"_s);
+        QCOMPARE(probe.idForFileName(u"/d.pro"_s, {}), 5);
+    }
+    if (extraHolder)
+        DUvevVfs::deref();
+
+    DUvevVfs fresh;
+    QVERIFY(fresh.fileNameForId(2).isNull());
+    QCOMPARE(fresh.idForFileName(u"/a.pro"_s, DUvevVfs::VfsLookupOnly), 0);
+    QCOMPARE(fresh.idForFileName(u"/b.pro"_s, {}), 1);
+}
+
+void ProjectLanguageLibTest::readFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");     // null: no file at all
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("contents");     // "untouched": the output is left alone
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("plain") << QByteArray("A = b\nC = d\n") << int(DUvevVfs::ReadSucceeded)
+                           << u"A = b\nC = d\n"_s << QString();
+    QTest::newRow("empty") << QByteArray("") << int(DUvevVfs::ReadSucceeded) << u""_s << QString();
+    QTest::newRow("missing") << QByteArray() << int(DUvevVfs::ReadFileMissing)
+                             << u"untouched"_s << u"No such file or directory"_s;
+    QTest::newRow("utf-8 bom") << QByteArray("\xef\xbb\xbf" "A = b\n") << int(DUvevVfs::ReadFailed)
+                               << u"untouched"_s << u"Unexpected UTF-8 BOM"_s;
+    QTest::newRow("bom later in the text") << QByteArray("A = \xef\xbb\xbf\n")
+                                           << int(DUvevVfs::ReadSucceeded)
+                                           << u"A = \uFEFF\n"_s << QString();
+}
+
+void ProjectLanguageLibTest::readFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, status);
+    QFETCH(QString, contents);
+    QFETCH(QString, error);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"read.pro"_s);
+    if (!bytes.isNull())
+        QVERIFY(writeBytes(path, bytes));
+
+    DUvevVfs vfs;
+    QString read = u"untouched"_s;
+    QString errStr;
+    QCOMPARE(int(vfs.readFile(vfs.idForFileName(path, {}), &read, &errStr)), status);
+    QCOMPARE(read, contents);
+    QCOMPARE(errStr, error);
+}
+
+void ProjectLanguageLibTest::writeFile_data()
+{
+    QTest::addColumn<QByteArray>("before");    // null: no file yet
+    QTest::addColumn<QFileDevice::Permissions>("permsBefore");
+    QTest::addColumn<bool>("append");
+    QTest::addColumn<bool>("executable");
+    QTest::addColumn<QString>("contents");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<bool>("rewritten");       // the modification time moved
+
+    const auto exec = plainPerms | anyExecute;
+    QTest::newRow("identical content is left alone")
+            << QByteArray("X = 1\n") << plainPerms << false << false << u"X = 1\n"_s
+            << QByteArray("X = 1\n") << false;
+    QTest::newRow("identical content still gains execute bits")
+            << QByteArray("X = 1\n") << plainPerms << false << true << u"X = 1\n"_s
+            << QByteArray("X = 1\n") << false;
+    QTest::newRow("identical content still loses execute bits")
+            << QByteArray("X = 1\n") << exec << false << false << u"X = 1\n"_s
+            << QByteArray("X = 1\n") << false;
+    QTest::newRow("changed content is rewritten")
+            << QByteArray("X = 1\n") << plainPerms << false << false << u"X = 2\n"_s
+            << QByteArray("X = 2\n") << true;
+    QTest::newRow("shorter content truncates")
+            << QByteArray("X = 1\nY = 2\n") << plainPerms << false << false << u"X = 1\n"_s
+            << QByteArray("X = 1\n") << true;
+    QTest::newRow("append always writes")
+            << QByteArray("X = 1\n") << plainPerms << true << false << u"X = 1\n"_s
+            << QByteArray("X = 1\nX = 1\n") << true;
+    QTest::newRow("new file in a new directory")
+            << QByteArray() << plainPerms << false << true << u"X = 1\n"_s
+            << QByteArray("X = 1\n") << true;
+}
+
+void ProjectLanguageLibTest::writeFile()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QFileDevice::Permissions, permsBefore);
+    QFETCH(bool, append);
+    QFETCH(bool, executable);
+    QFETCH(QString, contents);
+    QFETCH(QByteArray, after);
+    QFETCH(bool, rewritten);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"sub/dir/out.txt"_s);
+    const QDateTime past = QDateTime::currentDateTimeUtc().addDays(-2);
+    if (!before.isNull()) {
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(writeBytes(path, before));
+        QVERIFY(QFile::setPermissions(path, permsBefore));
+        QVERIFY(backdate(path, past));
+    }
+
+    DUvevVfs vfs;
+    QString errStr;
+    const QIODeviceBase::OpenMode mode = append ? QIODevice::Append : QIODevice::Truncate;
+    const DUvevVfs::VfsFlags flags = executable ? DUvevVfs::VfsMakeExecutable : DUvevVfs::VfsFlags();
+    QVERIFY2(vfs.writeFile(vfs.idForFileName(path, {}), mode, flags, contents, &errStr),
+             qPrintable(errStr));
+    QVERIFY(errStr.isEmpty());
+    QCOMPARE(readBytes(path), after);
+    if (!before.isNull())
+        QCOMPARE(modificationTime(path) != past, rewritten);
+    const QFileDevice::Permissions perms = QFile::permissions(path);
+    if (executable)
+        QCOMPARE(perms & anyExecute, anyExecute);
+    else if (rewritten)
+        QCOMPARE(perms & anyExecute, permsBefore & anyExecute);
+    else
+        QCOMPARE(perms & anyExecute, QFileDevice::Permissions());
+}
+
+void ProjectLanguageLibTest::touchFile_data()
+{
+    QTest::addColumn<bool>("haveReference");
+    QTest::addColumn<bool>("haveTarget");
+    QTest::addColumn<QString>("error");        // with the paths of {reference} and {target}
+
+    QTest::newRow("copies the modification time") << true << true << QString();
+    QTest::newRow("missing reference")
+            << false << true << u"Cannot stat() reference file {reference}: No such file or directory."_s;
+    QTest::newRow("missing target is not created")
+            << true << false << u"Cannot touch {target}: No such file or directory."_s;
+}
+
+void ProjectLanguageLibTest::touchFile()
+{
+    QFETCH(bool, haveReference);
+    QFETCH(bool, haveTarget);
+    QFETCH(QString, error);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString reference = dir.filePath(u"reference"_s);
+    const QString target = dir.filePath(u"target"_s);
+    const QDateTime past = QDateTime::currentDateTimeUtc().addDays(-3).addMSecs(123);
+    if (haveReference) {
+        QVERIFY(writeBytes(reference, "r"));
+        QVERIFY(backdate(reference, past));
+    }
+    if (haveTarget)
+        QVERIFY(writeBytes(target, "t"));
+    const QDateTime targetBefore = modificationTime(target);
+
+    QString errStr = u"untouched"_s;
+    const bool ok = IoUtils::touchFile(target, reference, &errStr);
+    if (error.isEmpty()) {
+        QVERIFY2(ok, qPrintable(errStr));
+        QCOMPARE(errStr, u"untouched"_s);
+        QCOMPARE(modificationTime(target), modificationTime(reference));
+        QCOMPARE(readBytes(target), QByteArray("t"));
+    } else {
+        QVERIFY(!ok);
+        QCOMPARE(errStr, QString(error).replace("{reference}"_L1, reference).replace("{target}"_L1, target));
+        QCOMPARE(QFileInfo::exists(target), haveTarget);
+        QCOMPARE(modificationTime(target), targetBefore);
+    }
+}
+
+void ProjectLanguageLibTest::binaryAbsLocation_data()
+{
+    QTest::addColumn<QByteArray>("pathVar");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expect");       // "%1": the scratch directory
+
+    QTest::newRow("absolute stays, cleaned") << QByteArray("") << u"/usr//bin/./tool"_s
+                                             << u"/usr/bin/tool"_s;
+    QTest::newRow("with a slash: from the current directory")
+            << QByteArray("") << u"./bin/tool"_s << u"%1/bin/tool"_s;
+    QTest::newRow("first PATH entry that has it")
+            << QByteArray("%1/none::%1/bin:%1/other") << u"tool"_s << u"%1/bin/tool"_s;
+    QTest::newRow("relative PATH entry") << QByteArray("other:bin") << u"tool"_s
+                                         << u"%1/other/tool"_s;
+    QTest::newRow("not found") << QByteArray("%1/none") << u"tool"_s << QString();
+}
+
+void ProjectLanguageLibTest::binaryAbsLocation()
+{
+    QFETCH(QByteArray, pathVar);
+    QFETCH(QString, name);
+    QFETCH(QString, expect);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = QFileInfo(dir.path()).canonicalFilePath();
+    QVERIFY(QDir(root).mkpath(u"bin"_s));
+    QVERIFY(QDir(root).mkpath(u"other"_s));
+    QVERIFY(writeBytes(root + "/bin/tool"_L1, "#!/bin/sh\n"));
+    QVERIFY(writeBytes(root + "/other/tool"_L1, "#!/bin/sh\n"));
+
+    const QString oldCwd = QDir::currentPath();
+    const QByteArray oldPath = qgetenv("PATH");
+    auto restore = qScopeGuard([&] {
+        QDir::setCurrent(oldCwd);
+        qputenv("PATH", oldPath);
+    });
+    QVERIFY(QDir::setCurrent(root));
+    const auto withRoot = [&root](const QString &s) {
+        return s.contains("%1"_L1) ? s.arg(root) : s;
+    };
+    qputenv("PATH", withRoot(QString::fromLatin1(pathVar)).toLocal8Bit());
+
+    const QString expected = withRoot(expect);
+    QCOMPARE(IoUtils::binaryAbsLocation(name), expected);
+}
+
+QTEST_GUILESS_MAIN(ProjectLanguageLibTest)
+
+#include "ProjectLanguageLibTest.moc"

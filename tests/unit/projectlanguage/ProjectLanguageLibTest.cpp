@@ -1,7 +1,9 @@
 // Checks the parts of the project-language library that the suite does not
 // reach: the lifetime of the file-id tables, reading and writing files
-// through the virtual file system, the file-time copy and the PATH search.
+// through the virtual file system, the file-time copy, the PATH search, and
+// the list edits, hash caching and text editing of the value items.
 #include <ioutils.h>
+#include <proitems.h>
 #include <vfs.h>
 
 #include <QtCore/QDateTime>
@@ -67,6 +69,12 @@ private slots:
     void touchFile();
     void binaryAbsLocation_data();
     void binaryAbsLocation();
+    void listEdits_data();
+    void listEdits();
+    void indexOf_data();
+    void indexOf();
+    void hashIsComputedOnce();
+    void rwUserExtract();
 };
 
 void ProjectLanguageLibTest::idsRestartAfterLastHolder_data()
@@ -315,6 +323,146 @@ void ProjectLanguageLibTest::binaryAbsLocation()
 
     const QString expected = withRoot(expect);
     QCOMPARE(IoUtils::binaryAbsLocation(name), expected);
+}
+
+void ProjectLanguageLibTest::listEdits_data()
+{
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QStringList>("arg");
+    QTest::addColumn<QStringList>("expect");
+
+    QTest::newRow("removeAll keeps order") << QStringList { u"a"_s, u"b"_s, u"a"_s, u"c"_s }
+            << u"removeAll"_s << QStringList { u"a"_s } << QStringList { u"b"_s, u"c"_s };
+    QTest::newRow("removeEach passes over empty values")
+            << QStringList { u""_s, u"a"_s, u"b"_s, u""_s } << u"removeEach"_s
+            << QStringList { u""_s, u"a"_s } << QStringList { u""_s, u"b"_s, u""_s };
+    QTest::newRow("removeEach of the list itself")
+            << QStringList { u"a"_s, u"b"_s, u"a"_s } << u"removeEach"_s << QStringList {}
+            << QStringList {};
+    QTest::newRow("removeEmpty") << QStringList { u""_s, u"a"_s, u""_s, u"b"_s }
+            << u"removeEmpty"_s << QStringList {} << QStringList { u"a"_s, u"b"_s };
+    QTest::newRow("removeDuplicates keeps the first")
+            << QStringList { u"a"_s, u"b"_s, u"a"_s, u"c"_s, u"b"_s } << u"removeDuplicates"_s
+            << QStringList {} << QStringList { u"a"_s, u"b"_s, u"c"_s };
+    QTest::newRow("insertUnique skips empty and repeated values")
+            << QStringList { u"a"_s } << u"insertUnique"_s
+            << QStringList { u""_s, u"b"_s, u"b"_s, u"a"_s } << QStringList { u"a"_s, u"b"_s };
+    QTest::newRow("insertUnique of the list itself")
+            << QStringList { u"a"_s, u"b"_s } << u"insertUnique"_s << QStringList {}
+            << QStringList { u"a"_s, u"b"_s };
+}
+
+void ProjectLanguageLibTest::listEdits()
+{
+    QFETCH(QStringList, list);
+    QFETCH(QString, edit);
+    QFETCH(QStringList, arg);
+    QFETCH(QStringList, expect);
+
+    ProStringList values(list);
+    // An empty argument list stands for the list itself.
+    const ProStringList args = arg.isEmpty() ? values : ProStringList(arg);
+    if (edit == "removeAll"_L1)
+        values.removeAll(args.first());
+    else if (edit == "removeEach"_L1)
+        values.removeEach(arg.isEmpty() ? values : args);
+    else if (edit == "removeEmpty"_L1)
+        values.removeEmpty();
+    else if (edit == "removeDuplicates"_L1)
+        values.removeDuplicates();
+    else if (edit == "insertUnique"_L1)
+        values.insertUnique(arg.isEmpty() ? values : args);
+    else
+        QFAIL("unknown edit");
+    QCOMPARE(values.toQStringList(), expect);
+}
+
+void ProjectLanguageLibTest::indexOf_data()
+{
+    QTest::addColumn<QChar>("c");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<int>("expect");
+
+    QTest::newRow("from the start") << QChar(u'b') << 0 << true << 1;
+    QTest::newRow("from inside") << QChar(u'b') << 2 << true << 4;
+    QTest::newRow("negative counts from the end") << QChar(u'b') << -2 << true << 4;
+    QTest::newRow("before the start") << QChar(u'b') << -7 << true << -1;
+    QTest::newRow("at the end") << QChar(u'b') << 6 << true << -1;
+    QTest::newRow("case sensitive") << QChar(u'B') << 0 << true << -1;
+    QTest::newRow("case insensitive") << QChar(u'B') << 0 << false << 1;
+}
+
+void ProjectLanguageLibTest::indexOf()
+{
+    QFETCH(QChar, c);
+    QFETCH(int, from);
+    QFETCH(bool, caseSensitive);
+    QFETCH(int, expect);
+
+    // The view excludes text on both sides, which must not be found.
+    const ProString value(u"bbabcabcbb"_s, 2, 6);
+    QCOMPARE(value.indexOf(c, from, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive),
+             expect);
+}
+
+void ProjectLanguageLibTest::hashIsComputedOnce()
+{
+    const QString text = u"VAR ever"_s;
+    QCOMPARE(ProKey(text, 0, 3).hash(), 23138U);
+    QCOMPARE(ProKey(text, 4, 4).hash(), 445634U);
+    // A stored hash is taken as it is, even a wrong one.
+    const ProKey stored(text, 0, 3, 7);
+    QCOMPARE(qHash(stored), 7U);
+
+    ProString value(text, 4, 4);
+    QCOMPARE(value.hash(), ProString::NoHash);
+    qHash(value);
+    value.append(ProString());
+    value.prepend(ProString());
+    QCOMPARE(value.hash(), 445634U);
+    bool pending = false;
+    value.append(ProString(), &pending);
+    QVERIFY(!pending);
+    value.append(QChar(u'!'));
+    QCOMPARE(value.hash(), ProString::NoHash);
+    QCOMPARE(ProString(value, ProString::OmitPreHashingTag).hash(), ProString::NoHash);
+
+    ProStringList list { ProString("a"), ProString("a") };
+    list.removeDuplicates();
+    QCOMPARE(list.first().hash(), 97U);
+}
+
+void ProjectLanguageLibTest::rwUserExtract()
+{
+    ProString source(u"x some text x"_s, 2, 9);
+    source.setSource(42);
+    qHash(source);
+
+    QString scratch;
+    ProStringRwUser user(scratch);
+    user.setValue(source);
+    QCOMPARE(scratch, u"some text"_s);
+
+    // Callers edit a copy of the scratch string: a copy that was not changed
+    // still shares its data, an edited one has detached from it.
+    QString edited = scratch;
+    const ProString same = user.extract(edited);
+    QCOMPARE(same, source);
+    QCOMPARE(same.sourceFile(), 42);
+    QCOMPARE(same.hash(), source.hash());
+
+    edited.append(u'!');
+    const ProString changed = user.extract(edited);
+    QCOMPARE(changed.toQString(), u"some text!"_s);
+    QCOMPARE(changed.sourceFile(), 42);
+    QCOMPARE(changed.hash(), ProString::NoHash);
+
+    QString unfilled;
+    const ProString fresh = ProStringRwUser(unfilled).extract(u"new"_s);
+    QCOMPARE(fresh.toQString(), u"new"_s);
+    QCOMPARE(fresh.sourceFile(), 0);
 }
 
 QTEST_GUILESS_MAIN(ProjectLanguageLibTest)

@@ -1,3 +1,5 @@
+#include "parsertest.h"
+
 #include <ioutils.h>
 #include <proitems.h>
 
@@ -29,6 +31,8 @@ private slots:
     void ioUtilResolve();
     void proString();
     void proStringList();
+    void proParser_data() { ParserTest::proParserData(); }
+    void proParser() { ParserTest::proParser(); }
 
 private:
     QProcessEnvironment m_fixtureEnv;

@@ -1,8 +1,11 @@
 // Checks the parts of the project-language library that the suite does not
 // reach: the lifetime of the file-id tables, reading and writing files
-// through the virtual file system, the file-time copy, the PATH search, and
+// through the virtual file system, the parse cache, the directory of a parsed
+// file, the file-time copy, the PATH search, and
 // the list edits, hash caching and text editing of the value items.
 #include <ioutils.h>
+#include <parsecache.h>
+#include <profile.h>
 #include <proitems.h>
 #include <vfs.h>
 
@@ -61,6 +64,10 @@ class ProjectLanguageLibTest : public QObject
 private slots:
     void idsRestartAfterLastHolder_data();
     void idsRestartAfterLastHolder();
+    void parseCacheDiscards_data();
+    void parseCacheDiscards();
+    void proFileDirectory_data();
+    void proFileDirectory();
     void readFile_data();
     void readFile();
     void writeFile_data();
@@ -115,6 +122,92 @@ void ProjectLanguageLibTest::idsRestartAfterLastHolder()
     QVERIFY(fresh.fileNameForId(2).isNull());
     QCOMPARE(fresh.idForFileName(u"/a.pro"_s, DUvevVfs::VfsLookupOnly), 0);
     QCOMPARE(fresh.idForFileName(u"/b.pro"_s, {}), 1);
+}
+
+void ProjectLanguageLibTest::parseCacheDiscards_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("arg");
+    QTest::addColumn<QStringList>("remaining");
+
+    QTest::newRow("files under a prefix")
+            << u"discardFiles"_s << u"/p/"_s << QStringList { u"/q/c.pro"_s, u"/pq/d.pro"_s };
+    QTest::newRow("empty prefix empties the cache") << u"discardFiles"_s << QString()
+                                                    << QStringList {};
+    QTest::newRow("a failed file by name")
+            << u"discardFile"_s << u"/p/failed.pro"_s
+            << QStringList { u"/p/a.pro"_s, u"/p/b.pro"_s, u"/q/c.pro"_s, u"/pq/d.pro"_s };
+    QTest::newRow("a name without an id") << u"discardFile"_s << u"/nowhere.pro"_s
+            << QStringList { u"/p/a.pro"_s, u"/p/b.pro"_s, u"/p/failed.pro"_s, u"/q/c.pro"_s,
+                             u"/pq/d.pro"_s };
+}
+
+void ProjectLanguageLibTest::parseCacheDiscards()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, arg);
+    QFETCH(QStringList, remaining);
+
+    DUvevVfs vfs;
+    ProFileCache cache;
+    for (const QString &name : { u"/p/a.pro"_s, u"/p/b.pro"_s, u"/p/failed.pro"_s, u"/q/c.pro"_s,
+                                 u"/pq/d.pro"_s }) {
+        const int id = vfs.idForFileName(name, {});
+        // The cache takes over the only reference; a failed file is a null entry.
+        cache.m_parsedFiles.insert(id, { name.contains("failed"_L1) ? nullptr
+                                                                    : new ProFile(id, name) });
+    }
+    if (edit == "discardFiles"_L1)
+        cache.discardFiles(arg, &vfs);
+    else
+        cache.discardFile(arg, &vfs);
+
+    QStringList names;
+    for (auto it = cache.m_parsedFiles.cbegin(); it != cache.m_parsedFiles.cend(); ++it) {
+        names << vfs.fileNameForId(it.key());
+        if (it->pro)
+            QCOMPARE(it->pro->id(), it.key());
+    }
+    names.sort();
+    remaining.sort();
+    QCOMPARE(names, remaining);
+    QCOMPARE(vfs.idForFileName(u"/nowhere.pro"_s, DUvevVfs::VfsLookupOnly), 0);
+}
+
+void ProjectLanguageLibTest::proFileDirectory_data()
+{
+    QTest::addColumn<QString>("name");         // relative to a scratch directory
+    QTest::addColumn<QString>("directory");    // likewise; empty stays empty
+
+    QTest::newRow("command line, even when such an entry exists")
+            << u"(command line)"_s << QString();
+    QTest::newRow("file in a directory") << u"sub/x.pro"_s << u"sub"_s;
+    QTest::newRow("symbolic links resolved") << u"link/x.pro"_s << u"sub"_s;
+    QTest::newRow("missing directory") << u"missing/x.pro"_s << QString();
+    QTest::newRow("name without slash that exists") << u"sub"_s << u"sub"_s;
+    QTest::newRow("name without slash that does not exist") << u"in"_s << QString();
+}
+
+void ProjectLanguageLibTest::proFileDirectory()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, directory);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = QFileInfo(dir.path()).canonicalFilePath();
+    QVERIFY(QDir(root).mkpath(u"sub"_s));
+    QVERIFY(QDir(root).mkpath(u"(command line)"_s));
+    QVERIFY(QFile::link(u"sub"_s, root + "/link"_L1));
+
+    const QString oldCwd = QDir::currentPath();
+    auto restore = qScopeGuard([&] { QDir::setCurrent(oldCwd); });
+    QVERIFY(QDir::setCurrent(root));
+
+    ProFile *pro = new ProFile(0, name);
+    const QString actual = pro->directory();
+    pro->deref();
+    QCOMPARE(actual, directory.isEmpty() ? QString() : root + u'/' + directory);
 }
 
 void ProjectLanguageLibTest::readFile_data()

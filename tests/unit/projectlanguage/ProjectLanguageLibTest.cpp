@@ -2,7 +2,8 @@
 // reach: the lifetime of the file-id tables, reading and writing files
 // through the virtual file system, the parse cache, the directory of a parsed
 // file, the file-time copy, the PATH search, and
-// the list edits, hash caching and text editing of the value items.
+// the list edits, hash caching and text editing of the value items; and that
+// the suite's scratch directory never lands outside what the suite made.
 #include <ioutils.h>
 #include <parsecache.h>
 #include <profile.h>
@@ -13,6 +14,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -82,6 +84,8 @@ private slots:
     void indexOf();
     void hashIsComputedOnce();
     void rwUserExtract();
+    void suiteScratchDirectory_data();
+    void suiteScratchDirectory();
 };
 
 void ProjectLanguageLibTest::idsRestartAfterLastHolder_data()
@@ -556,6 +560,58 @@ void ProjectLanguageLibTest::rwUserExtract()
     const ProString fresh = ProStringRwUser(unfilled).extract(u"new"_s);
     QCOMPARE(fresh.toQString(), u"new"_s);
     QCOMPARE(fresh.sourceFile(), 0);
+}
+
+void ProjectLanguageLibTest::suiteScratchDirectory_data()
+{
+    QTest::addColumn<bool>("testDataBesideBinary");
+
+    QTest::newRow("test data beside the binary") << true;
+    QTest::newRow("test data only in the sources") << false;
+}
+
+// Runs a copy of the suite from a scratch place: with its test data beside it,
+// leftovers of an aborted run go and the clean-up removes the scratch
+// directory; found only in the sources, the test data must not get a scratch
+// directory there, and no relative "_build" of the current directory is touched.
+void ProjectLanguageLibTest::suiteScratchDirectory()
+{
+    QFETCH(bool, testDataBesideBinary);
+
+    const QString sourceScratch = QStringLiteral(SUITE_SOURCE_DIR) + "/testdata_build"_L1;
+    QVERIFY(!QFileInfo::exists(sourceScratch));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    QVERIFY(root.mkpath(u"bin"_s));
+    QVERIFY(root.mkpath(u"work/_build"_s));
+    QVERIFY(writeBytes(root.filePath(u"work/_build/keep"_s), "keep"));
+    const QString binary = root.filePath(u"bin/ProjectLanguageSuite"_s);
+    QVERIFY(QFile::copy(QStringLiteral(SUITE_BINARY), binary));
+    if (testDataBesideBinary) {
+        QVERIFY(root.mkpath(u"bin/testdata"_s));
+        QVERIFY(root.mkpath(u"bin/testdata_build/stale"_s));
+    }
+
+    QProcess suite;
+    suite.setWorkingDirectory(root.filePath(u"work"_s));
+    suite.setProcessChannelMode(QProcess::MergedChannels);
+    suite.start(binary, { u"pathUtils"_s });
+    QVERIFY2(suite.waitForFinished(60000), qPrintable(suite.errorString()));
+    const QString output = QString::fromLocal8Bit(suite.readAll());
+
+    QCOMPARE(suite.exitStatus(), QProcess::NormalExit);
+    QVERIFY(QFileInfo::exists(root.filePath(u"work/_build/keep"_s)));
+    QVERIFY(!QFileInfo::exists(sourceScratch));
+    if (testDataBesideBinary) {
+        QVERIFY2(suite.exitCode() == 0, qPrintable(output));
+        QVERIFY(!QFileInfo::exists(root.filePath(u"bin/testdata_build"_s)));
+    } else {
+        QVERIFY2(suite.exitCode() != 0, qPrintable(output));
+        QVERIFY2(output.contains("test data not copied into the build tree"_L1),
+                 qPrintable(output));
+    }
 }
 
 QTEST_GUILESS_MAIN(ProjectLanguageLibTest)

@@ -84,6 +84,7 @@ private slots:
     void indexOf();
     void hashIsComputedOnce();
     void rwUserExtract();
+    void concatenation();
     void suiteScratchDirectory_data();
     void suiteScratchDirectory();
 };
@@ -560,6 +561,22 @@ void ProjectLanguageLibTest::rwUserExtract()
     const ProString fresh = ProStringRwUser(unfilled).extract(u"new"_s);
     QCOMPARE(fresh.toQString(), u"new"_s);
     QCOMPARE(fresh.sourceFile(), 0);
+}
+
+void ProjectLanguageLibTest::concatenation()
+{
+    // Views that do not start at their string's beginning show any offset slip.
+    const QString text = u"xxabcxx"_s;
+    const ProString view(text, 2, 3);
+    const ProString empty(text, 7, 0);
+    const QString built = u"<"_s % view % empty % QChar(u'>') % view;
+    QCOMPARE(built, u"<abc>abc"_s);
+    QCOMPARE(view + empty, u"abc"_s);
+    QCOMPARE(empty + view, u"abc"_s);
+    QCOMPARE(view + view, u"abcabc"_s);
+    const ProStringList list { view, empty, view };
+    QCOMPARE(list.join(view), u"abcabcabcabc"_s);
+    QCOMPARE(list.join(u'-'), u"abc--abc"_s);
 }
 
 void ProjectLanguageLibTest::suiteScratchDirectory_data()

@@ -212,17 +212,19 @@ void DUvevParser::read(ProFile *pro, QStringView in, int line, SubGrammar gramma
                 ++cur;
         }
     };
-    // An empty piece gives its slot back; a non-empty one gets its header.
+    // An empty piece gives its slot back; a non-empty one gets its header. A
+    // piece the length unit cannot hold stays in the stream as an empty one,
+    // so that the words still count and the error is reported once.
     const auto finishPiece = [&] {
-        const qsizetype len = ptr - xprPtr;
+        qsizetype len = ptr - xprPtr;
         if (!len) {
             ptr -= headerSize();
             return;
         }
         if (len > ProFile::MaxStringLength) {
             reportTooLong(len);
-            ptr = xprPtr - headerSize();
-            return;
+            ptr = xprPtr;
+            len = 0;
         }
         if (context == CtxTest) {
             finalizeHashStr(xprPtr, uint(len));

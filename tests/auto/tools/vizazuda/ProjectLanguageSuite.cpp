@@ -1,3 +1,4 @@
+#include "evaltest.h"
 #include "parsertest.h"
 
 #include <ioutils.h>
@@ -33,6 +34,8 @@ private slots:
     void proStringList();
     void proParser_data() { ParserTest::proParserData(); }
     void proParser() { ParserTest::proParser(); }
+    void proEval_data() { EvalTest::proEvalData(); }
+    void proEval() { EvalTest::proEval({ m_fixtureEnv, m_fixtureProps, m_indir, m_outdir }); }
 
 private:
     QProcessEnvironment m_fixtureEnv;

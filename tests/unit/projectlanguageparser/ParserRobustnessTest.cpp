@@ -3,11 +3,15 @@
 // outside the parser's buffers or read outside a stream is a finding.
 #include "parsertest.h"
 
+#include <parsecache.h>
 #include <parser.h>
 #include <profile.h>
 #include <vfs.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QRandomGenerator>
 #include <QtTest/QTest>
 
@@ -19,13 +23,15 @@ namespace {
 class CountingHandler : public DUvevParserHandler
 {
 public:
-    void message(int type, const QString &msg, const QString &, int) override
+    void message(int type, const QString &msg, const QString &fileName, int lineNo) override
     {
         messages << msg;
+        reports << u"%1 %2:%3: %4"_s.arg(QString::number(type, 16), fileName).arg(lineNo).arg(msg);
         if (type == ParserError)
             ++syntaxErrors;
     }
     QStringList messages;
+    QStringList reports;    // type in hex, file, line and text
     int syntaxErrors = 0;
 };
 
@@ -95,6 +101,8 @@ private slots:
     void randomText();
     void malformedDump_data();
     void malformedDump();
+    void unreadableFiles();
+    void cachedFiles();
 };
 
 // The texts of the suite's parser table, shared rather than copied.
@@ -265,6 +273,74 @@ void ParserRobustnessTest::malformedDump()
     QFETCH(QString, stream);
     QFETCH(QString, dump);
     QCOMPARE(DUvevParser::formatProBlock(stream), dump);
+}
+
+namespace {
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+} // namespace
+
+// A missing file is reported only on request; any other read failure always,
+// as a plain error without file and line, and with no parse at all.
+void ParserRobustnessTest::unreadableFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString missing = dir.filePath(u"missing.pro"_s);
+    const QString withBom = dir.filePath(u"bom.pro"_s);
+    QVERIFY(writeBytes(withBom, "\xef\xbb\xbfVAR = 1\n"));
+
+    CountingHandler handler;
+    DUvevVfs vfs;
+    DUvevParser parser(nullptr, &vfs, &handler);
+    QCOMPARE(parser.parsedProFile(missing), nullptr);
+    QCOMPARE(handler.reports, QStringList());
+    QCOMPARE(parser.parsedProFile(missing, DUvevParser::ParseComplainMissing), nullptr);
+    QCOMPARE(parser.parsedProFile(withBom), nullptr);
+    QCOMPARE(handler.reports, QStringList({
+        u"300 :0: Cannot read %1: No such file or directory"_s.arg(missing),
+        u"300 :0: Cannot read %1: Unexpected UTF-8 BOM"_s.arg(withBom) }));
+}
+
+// A cached file is parsed once and shared; a failed read is remembered.
+void ParserRobustnessTest::cachedFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString good = dir.filePath(u"good.pro"_s);
+    const QString late = dir.filePath(u"late.pro"_s);
+    QVERIFY(writeBytes(good, "VAR = 1\n"));
+
+    CountingHandler handler;
+    DUvevVfs vfs;
+    ProFileCache cache;
+    DUvevParser parser(&cache, &vfs, &handler);
+    ProFile *first = parser.parsedProFile(good, DUvevParser::ParseCached);
+    QVERIFY(first);
+    QVERIFY(first->isValid());
+    QCOMPARE(first->directory(), QDir(dir.path()).canonicalPath());
+    QCOMPARE(first->id(), vfs.idForFileName(good, DUvevVfs::VfsLookupOnly));
+    QCOMPARE(DUvevParser::formatProBlock(first->tokens()),
+             DUvevParser::formatProBlock(parse(u"VAR = 1\n"_s, DUvevParser::AnyStatement).tokens));
+    QVERIFY(writeBytes(good, "OTHER = 2\n"));
+    ProFile *second = parser.parsedProFile(good, DUvevParser::ParseCached);
+    QCOMPARE(second, first);
+    second->deref();
+    first->deref();
+
+    QCOMPARE(parser.parsedProFile(late, DUvevParser::ParseCached), nullptr);
+    QVERIFY(writeBytes(late, "VAR = 1\n"));
+    QCOMPARE(parser.parsedProFile(late, DUvevParser::ParseCached), nullptr);
+
+    // Once discarded, the file is read again.
+    parser.discardFileFromCache(vfs.idForFileName(late, DUvevVfs::VfsLookupOnly));
+    ProFile *reread = parser.parsedProFile(late, DUvevParser::ParseCached);
+    QVERIFY(reread);
+    reread->deref();
+    QCOMPARE(handler.reports, QStringList());
 }
 
 int main(int argc, char *argv[])

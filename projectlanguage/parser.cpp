@@ -478,15 +478,16 @@ void DUvevParser::read(ProFile *pro, QStringView in, int line, SubGrammar gramma
                     quote = c;
                     continue;
                 }
+                if (isBlank(c) && context != CtxPureValue) {
+                    // A blank outside quotes ends the word in every context.
+                    finishPiece();
+                    needSep = TokNewStr;
+                    openSlot();
+                    skipBlanks();
+                    continue;
+                }
                 if (context == CtxArgs) {
                     // args -> value (',' value)* ')'
-                    if (isBlank(c)) {
-                        finishPiece();
-                        needSep = TokNewStr;
-                        openSlot();
-                        skipBlanks();
-                        continue;
-                    }
                     if (c == '(') {
                         ++parens;
                     } else if (c == ')') {
@@ -527,13 +528,6 @@ void DUvevParser::read(ProFile *pro, QStringView in, int line, SubGrammar gramma
                 } else if (context == CtxTest) {
                     ushort assignTok = 0;
                     switch (c) {
-                    case ' ':
-                    case '\t':
-                        finishPiece();
-                        needSep = TokNewStr;
-                        openSlot();
-                        skipBlanks();
-                        continue;
                     case '(':
                         // test call -> name '(' args ')'
                         finishPiece();
@@ -635,13 +629,6 @@ void DUvevParser::read(ProFile *pro, QStringView in, int line, SubGrammar gramma
                     }
                 } else if (context == CtxValue) {
                     // value list -> (word | '{' ... '}')*
-                    if (isBlank(c)) {
-                        finishPiece();
-                        needSep = TokNewStr;
-                        openSlot();
-                        skipBlanks();
-                        continue;
-                    }
                     if (c == '{') {
                         ++parens;
                     } else if (c == '}') {

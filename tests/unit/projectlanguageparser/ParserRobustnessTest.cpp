@@ -81,9 +81,18 @@ QString describe(const QString &text, DUvevParser::SubGrammar grammar)
     return u"grammar %1, text \"%2\" (%3 units)"_s.arg(grammar).arg(shown).arg(text.size());
 }
 
-constexpr DUvevParser::SubGrammar allGrammars[] = {
-    DUvevParser::AnyStatement, DUvevParser::ConditionOnly, DUvevParser::ValueListOnly
-};
+// checkParse in every grammar; the first fault with the text that caused it.
+QString checkAllGrammars(const QString &text)
+{
+    for (const DUvevParser::SubGrammar grammar : { DUvevParser::AnyStatement,
+                                                   DUvevParser::ConditionOnly,
+                                                   DUvevParser::ValueListOnly }) {
+        const QString fault = checkParse(text, grammar);
+        if (!fault.isEmpty())
+            return describe(text, grammar) + u": "_s + fault;
+    }
+    return QString();
+}
 
 } // namespace
 
@@ -115,12 +124,9 @@ void ParserRobustnessTest::rowPrefixes()
 {
     QFETCH(QString, in);
     for (qsizetype len = 0; len <= in.size(); ++len) {
-        const QString prefix = in.left(len);
-        for (const DUvevParser::SubGrammar grammar : allGrammars) {
-            const QString fault = checkParse(prefix, grammar);
-            if (!fault.isEmpty())
-                QFAIL(qPrintable(describe(prefix, grammar) + u": "_s + fault));
-        }
+        const QString fault = checkAllGrammars(in.left(len));
+        if (!fault.isEmpty())
+            QFAIL(qPrintable(fault));
     }
 }
 
@@ -211,11 +217,9 @@ void ParserRobustnessTest::randomText()
         const int count = random.bounded(1, 40);
         for (int i = 0; i < count; ++i)
             text += pieces[random.bounded(int(std::size(pieces)))];
-        for (const DUvevParser::SubGrammar grammar : allGrammars) {
-            const QString fault = checkParse(text, grammar);
-            if (!fault.isEmpty())
-                QFAIL(qPrintable(describe(text, grammar) + u": "_s + fault));
-        }
+        const QString fault = checkAllGrammars(text);
+        if (!fault.isEmpty())
+            QFAIL(qPrintable(fault));
     }
 }
 

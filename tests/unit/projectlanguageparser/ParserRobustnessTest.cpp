@@ -110,6 +110,8 @@ private slots:
     void randomText();
     void malformedDump_data();
     void malformedDump();
+    void conditionOnly_data();
+    void conditionOnly();
     void unreadableFiles();
     void cachedFiles();
 };
@@ -277,6 +279,35 @@ void ParserRobustnessTest::malformedDump()
     QFETCH(QString, stream);
     QFETCH(QString, dump);
     QCOMPARE(DUvevParser::formatProBlock(stream), dump);
+}
+
+void ParserRobustnessTest::conditionOnly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("and") << u"a:b"_s << QStringList();
+    QTest::newRow("or with call") << u"a|b(c, $$d)"_s << QStringList();
+    QTest::newRow("not") << u"!a"_s << QStringList();
+    QTest::newRow("assignment")
+            << u"a = b"_s << QStringList{ u"Assignment not permitted in this context."_s };
+    QTest::newRow("scope")
+            << u"a { b }"_s << QStringList{ u"Opening scope not permitted in this context."_s };
+}
+
+// The evaluator's conditionals: conditions as in a file, statements refused.
+void ParserRobustnessTest::conditionOnly()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, messages);
+
+    const ParseOutcome condition = parse(text, DUvevParser::ConditionOnly);
+    QCOMPARE(condition.messages, messages);
+    QCOMPARE(condition.ok, messages.isEmpty());
+    if (messages.isEmpty()) {
+        QCOMPARE(DUvevParser::formatProBlock(condition.tokens),
+                 DUvevParser::formatProBlock(parse(text, DUvevParser::AnyStatement).tokens));
+    }
 }
 
 namespace {

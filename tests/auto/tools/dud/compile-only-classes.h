@@ -29,6 +29,12 @@ private:
     [[maybe_unused]] quintptr m_second = 0;
 };
 
+// The framework defines the tag as empty; a tool that saw that definition
+// would expand the tag away instead of recording it on the methods.
+#ifdef Q_MOC_RUN
+#undef QT_TECH_PREVIEW_API
+#endif
+
 class MyTechPreviewObject : public QObject
 {
     Q_OBJECT
@@ -171,8 +177,8 @@ public slots:
     const QList<int> returnConstTemplate1() { return {}; }
     QList<int> const returnConstTemplate2() { return {}; }
     const int returnConstInt() { return 0; }
-    const QString returnConstString(const QString s) { return s; }
-    QString const returnConstString2(QString const s) { return s; }
+    const QString returnConstString(QString s) { return s; }
+    QString const returnConstString2(QString s) { return s; }
 };
 
 struct science_constant {};

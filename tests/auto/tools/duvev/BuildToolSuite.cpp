@@ -17,14 +17,15 @@ void copyDir(const QString &sourceDirPath, const QString &targetDirPath)
 {
     // Subdirectories first: making them also makes the target directory itself.
     const QDir currentDir(sourceDirPath);
-    const auto subDirs = currentDir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    const auto subDirs = currentDir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                                                 QDir::Unsorted);
     for (const QFileInfo &subDir : subDirs) {
         const QString target = targetDirPath + u'/' + subDir.fileName();
         QDir().mkpath(target);
         copyDir(subDir.absoluteFilePath(), target);
     }
 
-    const auto files = currentDir.entryInfoList(QDir::Files | QDir::Hidden);
+    const auto files = currentDir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted);
     for (const QFileInfo &entry : files) {
         const QString target = targetDirPath + u'/' + entry.fileName();
         // QFile::copy never overwrites, and an earlier run may have left read-only copies.

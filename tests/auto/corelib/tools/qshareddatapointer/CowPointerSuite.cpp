@@ -27,12 +27,10 @@ private slots:
 
 void CowPointerSuite::compareCompiles()
 {
+    // The checks are compile-time; at run time each helper only asks whether the test failed.
     QTestPrivate::testAllComparisonOperatorsCompile<QSharedDataPointer<MyClass>>();
-    QTest::currentTestFailed();
     QTestPrivate::testAllComparisonOperatorsCompile<QSharedDataPointer<MyClass>, MyClass *>();
-    QTest::currentTestFailed();
     QTestPrivate::testAllComparisonOperatorsCompile<QSharedDataPointer<MyClass>, std::nullptr_t>();
-    QTest::currentTestFailed();
 }
 
 // The compiler cannot see that the extra references below keep the array

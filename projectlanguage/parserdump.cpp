@@ -18,7 +18,7 @@ constexpr std::array<const char *, ProTokenCount> tokenNames = {
 };
 static_assert(tokenNames.size() == TokBypassNesting + 1);
 
-void outOfBounds(QString *out, int need, int got)
+void outOfBounds(QString *out, qint64 need, int got)
 {
     *out += u"<out of bounds (need %1, got %2)>"_s.arg(need).arg(got);
 }
@@ -116,7 +116,7 @@ bool getSubBlock(const ushort *tokens, int limit, int &offset, QString *out, int
     if (!len)
         return true;
     if (qint64(len) > qint64(limit) - offset) {
-        outOfBounds(out, int(qMin<uint>(len, INT_MAX)), limit - offset);
+        outOfBounds(out, len, limit - offset);
         return false;
     }
     const int blockEnd = offset + int(len);

@@ -1,9 +1,12 @@
 // Checks the parts of the project-language library that the suite does not
 // reach: the lifetime of the file-id tables, reading and writing files
 // through the virtual file system, the parse cache, the directory of a parsed
-// file, the file-time copy, the PATH search, and
-// the list edits, hash caching and text editing of the value items; and that
-// the suite's scratch directory never lands outside what the suite made.
+// file, the file-time copy, the PATH search, shell quoting beyond the
+// suite's rows, the list edits, hash caching and text editing of the value
+// items, and the suite's message handler; and that the suite's scratch
+// directory never lands outside what the suite made.
+#include "testhandler.h"
+
 #include <ioutils.h>
 #include <parsecache.h>
 #include <profile.h>
@@ -78,6 +81,8 @@ private slots:
     void touchFile();
     void binaryAbsLocation_data();
     void binaryAbsLocation();
+    void shellQuoting_data();
+    void shellQuoting();
     void listEdits_data();
     void listEdits();
     void indexOf_data();
@@ -85,6 +90,7 @@ private slots:
     void hashIsComputedOnce();
     void rwUserExtract();
     void concatenation();
+    void testHandler();
     void suiteScratchDirectory_data();
     void suiteScratchDirectory();
 };
@@ -423,6 +429,38 @@ void ProjectLanguageLibTest::binaryAbsLocation()
     QCOMPARE(IoUtils::binaryAbsLocation(name), expected);
 }
 
+void ProjectLanguageLibTest::shellQuoting_data()
+{
+    QTest::addColumn<bool>("windows");
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+
+    QTest::newRow("unix: plain punctuation stays bare")
+            << false << u"a%+,-./:=^_@b\x7f"_s << QString();
+    QTest::newRow("unix: a control character quotes") << false << u"a\tb"_s << u"'a\tb'"_s;
+    QTest::newRow("unix: a dollar quotes") << false << u"a$b"_s << u"'a$b'"_s;
+    QTest::newRow("unix: nothing above ASCII is special") << false << u"a\u00e9b"_s << QString();
+    QTest::newRow("win: no trigger among these") << true << u"a!#$%*?'\\b"_s << QString();
+    QTest::newRow("win: meta inside the quotes gets no caret") << true << u"a&b"_s
+                                                              << u"\"a&b\""_s;
+    QTest::newRow("win: meta after an escaped quote gets a caret")
+            << true << u"a|b\"c|d"_s << u"\"a|b\\\"c^|d^\""_s;
+    QTest::newRow("win: a second quote closes again")
+            << true << u"a\"b\"|c"_s << u"\"a\\\"b\\\"|c\""_s;
+}
+
+// Beyond the suite's rows: which characters force quoting, and where the
+// command interpreter needs a caret. An empty "out" means unchanged.
+void ProjectLanguageLibTest::shellQuoting()
+{
+    QFETCH(bool, windows);
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+
+    const QString quoted = windows ? IoUtils::shellQuoteWin(in) : IoUtils::shellQuoteUnix(in);
+    QCOMPARE(quoted, out.isEmpty() ? in : out);
+}
+
 void ProjectLanguageLibTest::listEdits_data()
 {
     QTest::addColumn<QStringList>("list");
@@ -577,6 +615,34 @@ void ProjectLanguageLibTest::concatenation()
     const ProStringList list { view, empty, view };
     QCOMPARE(list.join(view), u"abcabcabcabc"_s);
     QCOMPARE(list.join(u'-'), u"abc--abc"_s);
+}
+
+// The suite's rows can only fail on a stray or missing message if the
+// handler reports them.
+void ProjectLanguageLibTest::testHandler()
+{
+    DUvevTestHandler inOrder;
+    inOrder.awaitedMessages = { u"WARNING: in:1: Possible braces mismatch"_s,
+                                u"in:-1: Unexpected 'else'."_s, u"f:2: note"_s,
+                                u"WARNING: no line"_s, u"Project WARNING: World, be warned!"_s };
+    inOrder.message(DUvevParserHandler::ParserWarnLanguage, u"Possible braces mismatch"_s,
+                    u"in"_s, 1);
+    inOrder.message(DUvevParserHandler::ParserError, u"Unexpected 'else'."_s, u"in"_s, -1);
+    inOrder.message(DUvevParserHandler::MsgInfo, u"note"_s, u"f"_s, 2);
+    inOrder.message(DUvevParserHandler::EvalWarnDeprecated, u"no line"_s, u"f"_s, 0);
+    inOrder.fileMessage(DUvevParserHandler::MsgWarning, u"Project WARNING: World, be warned!"_s);
+    QCOMPARE(inOrder.awaitedMessages, QStringList());
+    QVERIFY(!inOrder.strayMessageSeen);
+
+    // Only the head is compared: the second line, arriving first, is stray
+    // and stays awaited.
+    DUvevTestHandler swapped;
+    swapped.awaitedMessages = { u"first"_s, u"second"_s };
+    QTest::ignoreMessage(QtWarningMsg, "second");
+    swapped.fileMessage(DUvevParserHandler::MsgInfo, u"second"_s);
+    swapped.fileMessage(DUvevParserHandler::MsgInfo, u"first"_s);
+    QCOMPARE(swapped.awaitedMessages, QStringList { u"second"_s });
+    QVERIFY(swapped.strayMessageSeen);
 }
 
 void ProjectLanguageLibTest::suiteScratchDirectory_data()

@@ -258,6 +258,11 @@ void ParserRobustnessTest::malformedDump_data()
             << units({ TokBypassNesting, 9, 0, TokTerminator, TokNext })
             << head + u"\n    /*     0 */ << H(TokBypassNesting)"
                       "\n    /*     1 */ /* block */ << I(9)<out of bounds (need 9, got 2)>)"_s;
+    QTest::newRow("block length above the int range")
+            << units({ TokBypassNesting, 0, 0xffff, TokTerminator })
+            << head + u"\n    /*     0 */ << H(TokBypassNesting)"
+                      "\n    /*     1 */ /* block */ << I(4294901760)"
+                      "<out of bounds (need 4294901760, got 1)>)"_s;
     QTest::newRow("empty then branch")
             << units({ TokBranch, 0, 0, 0, 0 })
             << head + u"\n    /*     0 */ << H(TokBranch)"

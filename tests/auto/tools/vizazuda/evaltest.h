@@ -20,7 +20,11 @@ struct Fixture
 };
 
 // Declares the columns "in", "out", "msgs" and "ok" and adds every row.
-void proEvalData();
+void proEvalData(const Fixture &fixture);
+
+// --- Row builders of their own units ---
+// qindir: the test-data directory as project text; outdir: the scratch directory.
+void addReplaceFunctions(const QString &qindir, const QString &outdir);
 // Evaluates the current row and compares messages, result and variables.
 void proEval(const Fixture &fixture);
 

@@ -4,7 +4,13 @@
 
 #include <evaluator.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryFile>
 #include <QtTest/QTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -353,4 +359,157 @@ void EvalTest::addReplaceFunctions(const QString &qindir, const QString &outdir)
     row("$$getenv()", u"VAR = $$getenv(E1)"_s, u"VAR = 'env var'"_s);
     badArgs("$$getenv(): bad number of arguments", u"$$getenv(1, 2)"_s,
             u"getenv(arg) requires one argument."_s);
+}
+
+namespace {
+
+void limitRow(const char *name, const QString &in, const QString &out, const QString &msgs = {},
+              bool ok = true, const QByteArray &input = {})
+{
+    QTest::newRow(name) << in << out << msgs << ok << input;
+}
+
+// Directories that lead back into themselves through symbolic links, beside
+// a link that does not: cycles end a branch of the walk, the other link is
+// walked like any directory.
+//   a/file1.txt, a/up -> .., a/self -> .
+//   b/x -> ../a
+//   c/y -> ../c2, c2/z -> ../c, c2/file2.txt
+bool makeCycles(const QString &root)
+{
+    QDir dir;
+    if (!dir.mkpath(root + u"/a"_s) || !dir.mkpath(root + u"/b"_s)
+        || !dir.mkpath(root + u"/c"_s) || !dir.mkpath(root + u"/c2"_s)) {
+        return false;
+    }
+    for (const char *name : { "/a/file1.txt", "/c2/file2.txt" }) {
+        QFile file(root + QLatin1StringView(name));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+    }
+    static constexpr struct {
+        const char *target;
+        const char *link;
+    } links[] = {
+        { "..", "/a/up" }, { ".", "/a/self" }, { "../a", "/b/x" },
+        { "../c2", "/c/y" }, { "../c", "/c2/z" },
+    };
+    for (const auto &l : links) {
+        if (!QFile::link(QLatin1StringView(l.target), root + QLatin1StringView(l.link)))
+            return false;
+    }
+    return true;
+}
+
+// Puts a file with the given bytes in place of standard input while alive.
+class StdinReplacement
+{
+public:
+    explicit StdinReplacement(const QByteArray &input)
+    {
+        if (!m_file.open() || m_file.write(input) != input.size() || !m_file.flush())
+            return;
+        ::lseek(m_file.handle(), 0, SEEK_SET);
+        m_saved = ::dup(STDIN_FILENO);
+        if (m_saved >= 0 && ::dup2(m_file.handle(), STDIN_FILENO) < 0) {
+            ::close(m_saved);
+            m_saved = -1;
+        }
+    }
+    ~StdinReplacement()
+    {
+        if (m_saved < 0)
+            return;
+        ::dup2(m_saved, STDIN_FILENO);
+        ::close(m_saved);
+    }
+    bool isActive() const { return m_saved >= 0; }
+
+private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+} // namespace
+
+void EvalTest::replaceLimitsData(const Fixture &fixture)
+{
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("msgs");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QByteArray>("input");
+
+    // A sum that leaves 64 bits is an error, also on the way to one that fits.
+    const QString overflow = u"##:1: num_add(): the sum does not fit in 64 bits."_s;
+    limitRow("num_add: largest sum", u"VAR = $$num_add(9223372036854775806, 1)"_s,
+             u"VAR = 9223372036854775807"_s);
+    limitRow("num_add: smallest sum", u"VAR = $$num_add(-9223372036854775807, -1)"_s,
+             u"VAR = -9223372036854775808"_s);
+    limitRow("num_add: above the largest", u"VAR = $$num_add(9223372036854775807, 1)"_s,
+             u"VAR ="_s, overflow);
+    limitRow("num_add: below the smallest", u"VAR = $$num_add(-9223372036854775808, -1)"_s,
+             u"VAR ="_s, overflow);
+    limitRow("num_add: out and back", u"VAR = $$num_add(9223372036854775807, 1, -1)"_s,
+             u"VAR ="_s, overflow);
+    limitRow("num_add: operand beyond 64 bits", u"VAR = $$num_add(1, 9223372036854775808)"_s,
+             u"VAR ="_s, u"##:1: num_add(): malformed number 9223372036854775808."_s);
+
+    limitRow("format_number: smallest", u"VAR = $$format_number(-9223372036854775808)"_s,
+             u"VAR = -9223372036854775808"_s);
+    limitRow("format_number: smallest in hex",
+             u"VAR = $$format_number(-9223372036854775808, obase=16)"_s,
+             u"VAR = -8000000000000000"_s);
+    limitRow("format_number: smallest zero-padded",
+             u"VAR = $$format_number(-9223372036854775808, width=21 zeropad)"_s,
+             u"VAR = -09223372036854775808"_s);
+    limitRow("format_number: largest from hex",
+             u"VAR = $$format_number(7fffffffffffffff, ibase=16 obase=2)"_s,
+             u"VAR = " + QString(63, u'1'));
+    limitRow("format_number: beyond 64 bits", u"VAR = $$format_number(8000000000000000, ibase=16)"_s,
+             u"VAR ="_s, u"##:1: format_number(): malformed number 8000000000000000 for base 16."_s);
+    limitRow("format_number: output base 0", u"VAR = $$format_number(13, obase=0)"_s,
+             u"VAR ="_s, u"##:1: format_number(): invalid base 0."_s);
+    limitRow("format_number: input base 37", u"VAR = $$format_number(13, ibase=37)"_s,
+             u"VAR ="_s, u"##:1: format_number(): invalid base 37."_s);
+
+    // The program's own standard input holds text: the command must not see
+    // it, and must not wait for more.
+    const QByteArray unread = "not for the command\n";
+    limitRow("system: cat ends at once", u"VAR = $$system(cat, lines, STATUS)"_s,
+             u"VAR =\nSTATUS = 0"_s, {}, true, unread);
+    limitRow("system: cat sees the end of its input",
+             u"VAR = $$system(timeout 10 cat; echo $?)"_s, u"VAR = 0"_s, {}, true, unread);
+
+    const QString question = u"VAR = $$prompt(Proceed)\nOK = 1"_s;
+    limitRow("prompt: answer", question, u"VAR = yes please\nOK = 1"_s, {}, true,
+             "yes please\nno\n");
+    limitRow("prompt: last line without a line break", question, u"VAR = yes\nOK = 1"_s, {},
+             true, "yes");
+    limitRow("prompt: undecorated", u"VAR = $$prompt(Name: , false)"_s, u"VAR = Joe"_s, {},
+             true, "Joe\n");
+    limitRow("prompt: end of input", question, u"VAR = UNDEF\nOK = UNDEF"_s,
+             u"##:1: Unexpected EOF."_s, false, {});
+
+    const QString root = fixture.outdir + u"/cycles"_s;
+    if (!makeCycles(root))
+        QSKIP("This file system cannot hold the symbolic links of the cycle rows.");
+    const QString qroot = DUvevEvaluator::quoteValue(ProString(root));
+    limitRow("files: symbolic-link cycles",
+             u"VAR = $$files("_s + qroot + u"/file*.txt, TRUE)"_s,
+             u"VAR = "_s + qroot + u"/a/file1.txt "_s + qroot + u"/c2/file2.txt "_s + qroot
+                     + u"/b/x/file1.txt "_s + qroot + u"/c/y/file2.txt"_s);
+    limitRow("files: not recursive beyond 32 bits",
+             u"VAR = $$files("_s + qroot + u"/*, 3000000000)"_s,
+             u"VAR = "_s + qroot + u"/a "_s + qroot + u"/b "_s + qroot + u"/c "_s + qroot
+                     + u"/c2"_s);
+}
+
+void EvalTest::replaceLimits(const Fixture &fixture)
+{
+    QFETCH(QByteArray, input);
+
+    const StdinReplacement stdinReplacement(input);
+    QVERIFY(stdinReplacement.isActive());
+    proEval(fixture);
 }

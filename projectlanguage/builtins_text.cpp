@@ -45,7 +45,6 @@ DUvevEvaluator::EvalResult DUvevEvaluator::expandTextFunction(int id, const ProK
                                                               const ProStringList &args,
                                                               ProStringList &ret)
 {
-    Q_UNUSED(func);
     switch (id) {
     case E_SPRINTF: {
         ProStringRwUser u1(scratch1);
@@ -157,36 +156,29 @@ DUvevEvaluator::EvalResult DUvevEvaluator::expandTextFunction(int id, const ProK
         }
         break;
     }
-    case E_FIND: {
+    case E_FIND:
+    case E_REPLACE: {
         const QRegularExpression regx(args.at(1).toQString(),
                                       QRegularExpression::DotMatchesEverythingOption);
         if (!regx.isValid()) {
-            evalError(u"find(): Encountered invalid regular expression '%1'."_s.arg(
-                    args.at(1).toQStringView()));
+            evalError(u"%1(): Encountered invalid regular expression '%2'."_s.arg(
+                    func.toQString(), args.at(1).toQString()));
             break;
         }
         const ProStringList src = values(map(keyOf(args.at(0))));
-        for (const ProString &value : src) {
-            if (regx.match(value.toQString(nextScratch())).hasMatch())
-                ret << value;
-        }
-        break;
-    }
-    case E_REPLACE: {
-        const QRegularExpression before(args.at(1).toQString(),
-                                        QRegularExpression::DotMatchesEverythingOption);
-        if (!before.isValid()) {
-            evalError(u"replace(): Encountered invalid regular expression '%1'."_s.arg(
-                    args.at(1).toQStringView()));
+        if (id == E_FIND) {
+            for (const ProString &value : src) {
+                if (regx.match(value.toQString(nextScratch())).hasMatch())
+                    ret << value;
+            }
             break;
         }
         ProStringRwUser u2(scratch2);
         const QString &after = u2.set(args.at(2));
-        const ProStringList src = values(map(keyOf(args.at(0))));
         for (const ProString &value : src) {
             ProStringRwUser u1(scratch1);
             QString text = u1.set(value);
-            text.replace(before, after);
+            text.replace(regx, after);
             ret << u1.extract(text, u2);
         }
         break;

@@ -473,6 +473,13 @@ void EvalTest::replaceLimitsData(const Fixture &fixture)
     limitRow("format_number: input base 37", u"VAR = $$format_number(13, ibase=37)"_s,
              u"VAR ="_s, u"##:1: format_number(): invalid base 37."_s);
 
+    limitRow("format_number: float", u"VAR = $$format_number(1.5)"_s, u"VAR ="_s,
+             u"##:1: format_number(): floats are currently not supported."_s);
+    limitRow("find: invalid expression", u"IN = a\nVAR = $$find(IN, a[b)"_s, u"VAR ="_s,
+             u"##:2: find(): Encountered invalid regular expression 'a[b'."_s);
+    limitRow("replace: invalid expression", u"IN = a\nVAR = $$replace(IN, [a, b)"_s,
+             u"VAR ="_s, u"##:2: replace(): Encountered invalid regular expression '[a'."_s);
+
     // The program's own standard input holds text: the command must not see
     // it, and must not wait for more.
     const QByteArray unread = "not for the command\n";

@@ -259,9 +259,13 @@ struct PendingRow
     const char *builtins;
 };
 constexpr PendingRow pendingRows[] = {
-    { "empty (leading)", "split() and message()" },
-    { "empty (multiple)", "split() and message()" },
-    { "QTBUG-54550", "absolute_path()" },
+    { "empty (leading)", "message()" },
+    { "empty (multiple)", "message()" },
+    // fromfile() evaluates its file the way include() does.
+    { "$$fromfile(): right var", "fromfile() (file inclusion)" },
+    { "$$fromfile(): wrong var", "fromfile() (file inclusion)" },
+    { "$$fromfile(): bad file", "fromfile() (file inclusion) and error()" },
+    { "$$enumerate_vars()", "count() and contains()" },
 };
 
 QString formatValue(const ProStringList &vals)
@@ -342,7 +346,7 @@ bool verifyVariables(ProFile *outPro, DUvevEvaluator &visitor)
 
 } // namespace
 
-void EvalTest::proEvalData()
+void EvalTest::proEvalData(const Fixture &fixture)
 {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
@@ -353,6 +357,10 @@ void EvalTest::proEvalData()
 
     addAssignments();
     addExpansions();
+
+    // --- Replace-function rows ---
+    const QString qindir = DUvevEvaluator::quoteValue(ProString(fixture.indir));
+    addReplaceFunctions(qindir, fixture.outdir);
 
     addEmptySplitRows();
     addRow("QTBUG-54550",

@@ -34,7 +34,10 @@ private slots:
     void proStringList();
     void proParser_data() { ParserTest::proParserData(); }
     void proParser() { ParserTest::proParser(); }
-    void proEval_data() { EvalTest::proEvalData(); }
+    void proEval_data()
+    {
+        EvalTest::proEvalData({ m_fixtureEnv, m_fixtureProps, m_indir, m_outdir });
+    }
     void proEval() { EvalTest::proEval({ m_fixtureEnv, m_fixtureProps, m_indir, m_outdir }); }
 
 private:

@@ -20,7 +20,7 @@ struct Fixture
 };
 
 // Declares the columns "in", "out", "msgs" and "ok" and adds every row.
-void proEvalData();
+void proEvalData(const Fixture &fixture);
 // Evaluates the current row and compares messages, result and variables.
 void proEval(const Fixture &fixture);
 

@@ -36,13 +36,15 @@ DUvevEvaluator::EvalResult DUvevEvaluator::visitProFile(ProFile *pro,
     valuesRef(pwdKey) = ProStringList(ProString(currentDirectory()));
 
     traceMsg("visiting file %s", pro->fileName().toLocal8Bit().constData());
-    currentLocation.file = pro;
-    currentLocation.line = 0;
-    EvalResult ret = visitProBlock(pro->tokPtr());
+    // The caller may release the file once we return: no location may
+    // point into it afterwards.
+    locationStack.push_back(currentLocation);
+    EvalResult ret = visitProBlock(pro, pro->tokPtr());
     if (ret != EvalError) {
         traceMsg("done visiting file %s", pro->fileName().toLocal8Bit().constData());
         ret = EvalTrue;
     }
+    currentLocation = locationStack.takeLast();
 
     fileStack.removeLast();
     valuesRef(pwdKey) = ProStringList(ProString(currentDirectory()));

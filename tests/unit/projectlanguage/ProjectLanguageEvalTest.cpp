@@ -446,9 +446,9 @@ void ProjectLanguageEvalTest::evaluate_data()
     QTest::newRow("unknown replace function")
             << u"VAR = a $$nosuch(x) b"_s << QStringList { u"VAR=a b"_s }
             << QStringList { u"310 1: 'nosuch' is not a recognized replace function."_s } << true;
-    QTest::newRow("built-in without a body is false")
-            << u"exists(foo): VAR = 1"_s << QStringList { u"VAR UNDEF"_s }
-            << QStringList { u"310 1: Function 'exists' is not implemented."_s } << true;
+    QTest::newRow("failing built-in test is false")
+            << u"exists(no/such/file): VAR = 1"_s << QStringList { u"VAR UNDEF"_s }
+            << QStringList() << true;
     QTest::newRow("deprecated name")
             << u"INCPATH = x"_s << QStringList { u"INCLUDEPATH=x"_s, u"INCPATH UNDEF"_s }
             << QStringList { u"211 1: Variable INCPATH is deprecated; use INCLUDEPATH instead."_s }

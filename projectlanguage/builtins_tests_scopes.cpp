@@ -44,30 +44,28 @@ DUvevEvaluator::EvalResult DUvevEvaluator::evaluateScopeTest(int id, const ProSt
         scopeStack.front()[var] = exported;
         return EvalTrue;
     }
-    case T_CLEAR: {
-        const ProKey var = map(argumentKey(args.at(0)));
-        ProVariableMap::iterator it;
-        ProVariableMap *scope = findValues(var, &it);
-        if (!scope)
-            return EvalFalse;
-        if (scope == &scopeStack.back())
-            it->clear();
-        else
-            scopeStack.back()[var] = ProStringList();
-        return EvalTrue;
-    }
+    case T_CLEAR:
     case T_UNSET: {
         const ProKey var = map(argumentKey(args.at(0)));
         ProVariableMap::iterator it;
         ProVariableMap *scope = findValues(var, &it);
         if (!scope)
             return EvalFalse;
-        if (scopeStack.size() == 1)
+        // Inside a function the innermost scope hides the outer value; the
+        // outer scope itself stays as it was.
+        const bool innermost = scope == &scopeStack.back();
+        if (id == T_CLEAR) {
+            if (innermost)
+                it->clear();
+            else
+                scopeStack.back()[var] = ProStringList();
+        } else if (scopeStack.size() == 1) {
             scope->erase(it);
-        else if (scope == &scopeStack.back())
+        } else if (innermost) {
             *it = statics().placeholderValue;
-        else
+        } else {
             scopeStack.back()[var] = statics().placeholderValue;
+        }
         return EvalTrue;
     }
     case T_EVAL: {

@@ -9,14 +9,6 @@
 using namespace Qt::StringLiterals;
 using namespace DUvevInternal;
 
-bool DUvevInternal::isTrueArgument(const ProString &arg)
-{
-    if (arg.toQStringView().compare(statics().trueText, Qt::CaseInsensitive) == 0)
-        return true;
-    bool ok;
-    return arg.toInt(&ok) && ok;
-}
-
 ValueMatcher::ValueMatcher(const ProString &text)
     : m_text(text.toQString())
 {

@@ -1,10 +1,13 @@
 // Test functions that talk to the outside: the messages, log and debug
 // output, shell commands, and looking at and changing the file system.
-#include "builtins_bridge.h"
 #include "builtins_tests_p.h"
 #include "evaluator_p.h"
 
+#include "globals.h"
+#include "ioutils.h"
+
 #include <QtCore/qdir.h>
+#include <QtCore/qprocess.h>
 
 #include <cstdio>
 
@@ -56,12 +59,11 @@ DUvevEvaluator::EvalResult DUvevEvaluator::evaluateOutputTest(int id, const ProK
     case T_SYSTEM: {
         QProcess proc;
         proc.setProcessChannelMode(QProcess::ForwardedChannels);
-        if (!Bridge::runProcess(*this, &proc, args.at(0).toQString()))
-            return EvalFalse;
+        runProcess(&proc, args.at(0).toQString());
         return boolResult(proc.exitStatus() == QProcess::NormalExit && proc.exitCode() == 0);
     }
     case T_EXISTS: {
-        const QString file = Bridge::filePathEnvArg0(*this, args);
+        const QString file = filePathEnvArg0(args);
         if (IoUtils::exists(file))
             return EvalTrue;
         const qsizetype slash = file.lastIndexOf(u'/');
@@ -73,7 +75,7 @@ DUvevEvaluator::EvalResult DUvevEvaluator::evaluateOutputTest(int id, const ProK
         return EvalFalse;
     }
     case T_MKPATH: {
-        const QString path = Bridge::filePathArg0(*this, args);
+        const QString path = filePathArg0(args);
         if (!QDir::current().mkpath(path)) {
             evalError(u"Cannot create directory %1."_s.arg(QDir::toNativeSeparators(path)));
             return EvalFalse;
@@ -102,13 +104,12 @@ DUvevEvaluator::EvalResult DUvevEvaluator::evaluateOutputTest(int id, const ProK
                 }
             }
         }
-        return Bridge::writeFile(*this, QString(), Bridge::filePathArg0(*this, args), mode, flags,
-                                 contents);
+        return writeFile(QString(), filePathArg0(args), mode, flags, contents);
     }
     case T_TOUCH: {
         QString error;
-        if (!IoUtils::touchFile(Bridge::resolvePath(*this, args.at(0).toQString()),
-                                Bridge::resolvePath(*this, args.at(1).toQString()), &error)) {
+        if (!IoUtils::touchFile(resolvePath(args.at(0).toQString()),
+                                resolvePath(args.at(1).toQString()), &error)) {
             evalError(error);
             return EvalFalse;
         }

@@ -25,9 +25,6 @@ inline DUvevEvaluator::EvalResult boolResult(bool condition)
     return condition ? DUvevEvaluator::EvalTrue : DUvevEvaluator::EvalFalse;
 }
 
-// True for "true" in any letter case and for a non-zero 32-bit integer.
-bool isTrueArgument(const ProString &arg);
-
 // A bare word is compared exactly; any other text is also tried as a pattern
 // that must match a whole value.
 class ValueMatcher

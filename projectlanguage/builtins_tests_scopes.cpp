@@ -5,6 +5,7 @@
 #include "builtins_tests_p.h"
 #include "evaluator_p.h"
 
+#include "globals.h"
 #include "parser.h"
 #include "profile.h"
 
@@ -90,7 +91,7 @@ DUvevEvaluator::EvalResult DUvevEvaluator::evaluateScopeTest(int id, const ProSt
             evalError(u"discard_from() cannot be called from functions."_s);
             return EvalFalse;
         }
-        const QString fileName = Bridge::resolvePath(*this, args.at(0).toQString());
+        const QString fileName = resolvePath(args.at(0).toQString());
         const int fileId = vfs->idForFileName(fileName, DUvevVfs::VfsLookupOnly);
         if (!fileId)
             return EvalFalse;
@@ -119,9 +120,9 @@ DUvevEvaluator::EvalResult DUvevEvaluator::evaluateScopeTest(int id, const ProSt
         QString prefix;
         if (args.size() >= 2 && !args.at(1).isEmpty())
             prefix = args.at(1).toQString() + u'.';
-        const LoadFlags quiet = args.size() == 3 && isTrueArgument(args.at(2)) ? LoadQuiet
+        const LoadFlags quiet = args.size() == 3 && isTrue(args.at(2)) ? LoadQuiet
                                                                                : LoadBare;
-        const QString fileName = Bridge::filePathEnvArg0(*this, args);
+        const QString fileName = filePathEnvArg0(args);
         EvalResult result;
         if (prefix.isEmpty()) {
             result = Bridge::evaluateFileChecked(*this, fileName, DUvevHandler::KindInclude,
@@ -148,7 +149,7 @@ DUvevEvaluator::EvalResult DUvevEvaluator::evaluateScopeTest(int id, const ProSt
         return result;
     }
     case T_LOAD: {
-        const bool ignoreErrors = args.size() == 2 && isTrueArgument(args.at(1));
+        const bool ignoreErrors = args.size() == 2 && isTrue(args.at(1));
         const EvalResult result = Bridge::evaluateFeatureFile(
                 *this, globals->expandEnvVars(args.at(0).toQString()), ignoreErrors);
         if (result == EvalFalse && ignoreErrors)
@@ -158,7 +159,7 @@ DUvevEvaluator::EvalResult DUvevEvaluator::evaluateScopeTest(int id, const ProSt
     case T_INFILE: {
         ProVariableMap symbols;
         const EvalResult result = Bridge::evaluateFileInto(
-                *this, Bridge::filePathEnvArg0(*this, args), &symbols, LoadBare);
+                *this, filePathEnvArg0(args), &symbols, LoadBare);
         if (result != EvalTrue)
             return result;
         const ProKey var = map(argumentKey(args.at(1)));
@@ -175,7 +176,7 @@ DUvevEvaluator::EvalResult DUvevEvaluator::evaluateScopeTest(int id, const ProSt
     case T_PARSE_JSON: {
         const QByteArray json =
                 values(argumentKey(args.at(0))).join(statics().fieldSeparator).toUtf8();
-        return Bridge::parseJsonInto(*this, json, args.at(1).toQString(), &scopeStack.back());
+        return parseJsonInto(json, args.at(1).toQString(), &scopeStack.back());
     }
     }
     Q_UNREACHABLE_RETURN(EvalFalse);

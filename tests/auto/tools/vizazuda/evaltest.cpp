@@ -647,14 +647,14 @@ struct PendingRow
     const char *builtins;
 };
 constexpr PendingRow pendingRows[] = {
-    { "empty (leading)", "split()" },
-    { "empty (multiple)", "split()" },
-    { "QTBUG-54550", "absolute_path()" },
+    // fromfile() evaluates its file the way include() does.
+    { "$$fromfile(): right var", "fromfile() (file inclusion)" },
+    { "$$fromfile(): wrong var", "fromfile() (file inclusion)" },
+    { "$$fromfile(): bad file", "fromfile() (file inclusion)" },
 };
 
-// Test-function rows that need a service of a library unit that is not in
-// yet: file inclusion and features, processes, file writing, JSON import, or
-// a replace function.
+// Test-function rows that need file inclusion and features, which the
+// library does not have yet.
 struct PendingService
 {
     const char *row;
@@ -668,9 +668,6 @@ constexpr PendingService pendingTestFunctionRows[] = {
     { "infile(regex): found", "waits for evaluateFileInto()" },
     { "infile(regex): not found", "waits for evaluateFileInto()" },
     { "infile(): bad file", "waits for evaluateFileInto()" },
-    { "eval()", "waits for the built-in escape_expand()" },
-    { "parseJson()", "waits for parseJsonInto()" },
-    { "parseJson(): bad input", "waits for parseJsonInto()" },
     { "include()", "waits for evaluateFileChecked()" },
     { "include(): fail", "waits for evaluateFileChecked()" },
     { "include(): silent fail", "waits for evaluateFileChecked()" },
@@ -679,14 +676,6 @@ constexpr PendingService pendingTestFunctionRows[] = {
     { "load(): fail", "waits for evaluateFeatureFile()" },
     { "load(): silent fail", "waits for evaluateFeatureFile()" },
     { "discard_from()", "waits for evaluateFileChecked()" },
-    { "system()", "waits for runProcess() and the built-in cat()" },
-    { "system(): fail", "waits for runProcess()" },
-    { "write_file(): create", "waits for writeFile() and the built-in cat()" },
-    { "write_file(): truncate", "waits for writeFile() and the built-in cat()" },
-    { "write_file(): append", "waits for writeFile() and the built-in cat()" },
-    { "write_file(): fail", "waits for writeFile()" },
-    { "touch()", "waits for writeFile(), which makes its target" },
-    { "mkpath(): fail", "waits for writeFile()" },
 };
 
 QString formatValue(const ProStringList &vals)
@@ -779,7 +768,9 @@ void EvalTest::proEvalData(const Fixture &fixture)
     addAssignments();
     addExpansions();
 
+    // --- Replace-function rows ---
     const QString qindir = DUvevEvaluator::quoteValue(ProString(fixture.indir));
+    addReplaceFunctions(qindir, fixture.outdir);
     addTestFunctions(qindir, fixture);
 
     addEmptySplitRows();

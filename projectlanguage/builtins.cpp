@@ -210,6 +210,42 @@ DUvevEvaluator::EvalResult DUvevEvaluator::evaluateBuiltinConditional(const DUve
     }
 
     switch (adef.index) {
+    // Test-function bodies, by domain (builtins_tests*.cpp)
+    case T_REQUIRES:
+    case T_GREATERTHAN:
+    case T_LESSTHAN:
+    case T_EQUALS:
+    case T_VERSION_AT_LEAST:
+    case T_VERSION_AT_MOST:
+    case T_CONFIG:
+    case T_DEFINED:
+    case T_CONTAINS:
+    case T_COUNT:
+    case T_ISEMPTY:
+    case T_IF:
+        return evaluateValueTest(adef.index, args);
+    case T_EXPORT:
+    case T_CLEAR:
+    case T_UNSET:
+    case T_EVAL:
+    case T_DISCARD_FROM:
+    case T_INCLUDE:
+    case T_LOAD:
+    case T_INFILE:
+    case T_PARSE_JSON:
+        return evaluateScopeTest(adef.index, args);
+    case T_DEBUG:
+    case T_LOG:
+    case T_MESSAGE:
+    case T_WARNING:
+    case T_ERROR:
+    case T_SYSTEM:
+    case T_EXISTS:
+    case T_MKPATH:
+    case T_WRITE_FILE:
+    case T_TOUCH:
+    case T_RELOAD_PROPERTIES:
+        return evaluateOutputTest(adef.index, func, args);
     default:
         evalError(u"Function '%1' is not implemented."_s.arg(func.toQString()));
         return EvalFalse;

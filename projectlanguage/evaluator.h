@@ -183,6 +183,11 @@ public:
                                      ProStringList &ret);
     EvalResult evaluateBuiltinConditional(const DUvevInternal::DUvevBuiltin &adef,
                                           const ProKey &function, const ProStringList &args);
+    // Bodies of the built-in test functions, one per domain: value tests;
+    // scopes, evaluation and inclusion; output, commands and files.
+    EvalResult evaluateValueTest(int id, const ProStringList &args);
+    EvalResult evaluateScopeTest(int id, const ProStringList &args);
+    EvalResult evaluateOutputTest(int id, const ProKey &function, const ProStringList &args);
 
     // --- Replace-function bodies, processes, file writing and JSON import ---
     EvalResult expandListFunction(int id, const ProKey &func, const ProStringList &args,

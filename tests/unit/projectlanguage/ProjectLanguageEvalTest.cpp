@@ -135,6 +135,8 @@ private slots:
     void deepNesting();
     void traces_data();
     void traces();
+    void logAndDebug_data();
+    void logAndDebug();
 };
 
 void ProjectLanguageEvalTest::globalsDefaults()
@@ -446,9 +448,9 @@ void ProjectLanguageEvalTest::evaluate_data()
     QTest::newRow("unknown replace function")
             << u"VAR = a $$nosuch(x) b"_s << QStringList { u"VAR=a b"_s }
             << QStringList { u"310 1: 'nosuch' is not a recognized replace function."_s } << true;
-    QTest::newRow("built-in without a body is false")
-            << u"exists(foo): VAR = 1"_s << QStringList { u"VAR UNDEF"_s }
-            << QStringList { u"310 1: Function 'exists' is not implemented."_s } << true;
+    QTest::newRow("failing built-in test is false")
+            << u"exists(no/such/file): VAR = 1"_s << QStringList { u"VAR UNDEF"_s }
+            << QStringList() << true;
     QTest::newRow("deprecated name")
             << u"INCPATH = x"_s << QStringList { u"INCLUDEPATH=x"_s, u"INCPATH UNDEF"_s }
             << QStringList { u"211 1: Variable INCPATH is deprecated; use INCLUDEPATH instead."_s }
@@ -540,6 +542,53 @@ void ProjectLanguageEvalTest::evaluate_data()
     QTest::newRow("unavailable built-in")
             << u"VAR = $$read_registry(a, b)"_s << QStringList { u"VAR="_s }
             << QStringList { u"310 1: Function 'read_registry' is not implemented."_s } << true;
+
+    // Built-in test functions where the suite's rows leave the behaviour open
+    QTest::newRow("contains() with an invalid pattern")
+            << u"VAR = a\ncontains(VAR, a[): OK = 1"_s << QStringList { u"OK UNDEF"_s }
+            << QStringList { u"310 2: contains(): Encountered invalid regular expression 'a['."_s }
+            << true;
+    QTest::newRow("CONFIG() trims the alternatives")
+            << u"CONFIG = a b\nCONFIG(b, a | b ): OK = 1"_s << QStringList { u"OK=1"_s }
+            << QStringList() << true;
+    QTest::newRow("built-ins are not defined()")
+            << u"defined(message): OK = 1"_s << QStringList { u"OK UNDEF"_s } << QStringList()
+            << true;
+    QTest::newRow("lessThan() beyond 32 bits compares text")
+            << u"VAR = 10000000000\nlessThan(VAR, 9): OK = 1"_s << QStringList { u"OK=1"_s }
+            << QStringList() << true;
+    QTest::newRow("versionAtLeast() joins values with dots and ignores a suffix")
+            << u"V1 = 6 2\nV2 = 5.15.2-rc1\n"
+               "versionAtLeast(V1, 6.1): OK1 = 1\nversionAtLeast(V2, 5.15.2): OK2 = 1"_s
+            << QStringList { u"OK1=1"_s, u"OK2=1"_s } << QStringList() << true;
+    QTest::newRow("clear() and unset() in a function keep the outer value")
+            << u"defineTest(f) {\nclear(VAR)\nunset(VAR2)\n}\nVAR = there\nVAR2 = here\nf()"_s
+            << QStringList { u"VAR=there"_s, u"VAR2=here"_s } << QStringList() << true;
+    QTest::newRow("export() uncovers the value in the calling functions")
+            << u"defineTest(inner) {\nVAR = inner\nexport(VAR)\n}\n"
+               "defineTest(outer) {\nVAR = mid\ninner()\nSEEN = $$VAR\nexport(SEEN)\n}\n"
+               "outer()"_s
+            << QStringList { u"VAR=inner"_s, u"SEEN=inner"_s } << QStringList() << true;
+    QTest::newRow("discard_from() in a function")
+            << u"defineTest(f) {\ndiscard_from(x.pri)\n}\nf(): OK = 1"_s
+            << QStringList { u"OK UNDEF"_s }
+            << QStringList { u"310 2: discard_from() cannot be called from functions."_s } << true;
+    QTest::newRow("discard_from() of a file never read")
+            << u"discard_from(never/read.pri): OK = 1"_s << QStringList { u"OK UNDEF"_s }
+            << QStringList() << true;
+    QTest::newRow("eval() of text that does not parse")
+            << u"eval(\"VAR = 1 }\"): OK = 1"_s << QStringList { u"OK UNDEF"_s, u"VAR UNDEF"_s }
+            << QStringList { u"301 1: Excess closing brace."_s } << true;
+    QTest::newRow("requires() passes an error on")
+            << u"requires(error(stop)): OK = 1\nAFTER = 1"_s
+            << QStringList { u"OK UNDEF"_s, u"AFTER UNDEF"_s }
+            << QStringList { u"Project ERROR: stop"_s } << false;
+    QTest::newRow("error() of text that expands to nothing")
+            << u"error($(NO_SUCH_VARIABLE)): OK = 1\nAFTER = 1"_s
+            << QStringList { u"OK UNDEF"_s, u"AFTER UNDEF"_s } << QStringList() << false;
+    QTest::newRow("message() leaves placeholders in the text alone")
+            << u"message(100%1 %2)"_s << QStringList()
+            << QStringList { u"Project MESSAGE: 100%1 %2"_s } << true;
 }
 
 void ProjectLanguageEvalTest::evaluate()
@@ -595,6 +644,46 @@ void ProjectLanguageEvalTest::deepNesting()
         QCOMPARE(session.handler.messages, QStringList());
         QCOMPARE(session.variable(u"VAR"_s), u"VAR=1"_s);
     }
+}
+
+// log() and debug() write to standard error themselves, past the handler.
+void ProjectLanguageEvalTest::logAndDebug_data()
+{
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::addColumn<QByteArray>("hidden");
+
+    QTest::newRow("log() adds no line break")
+            << u"log(no line break)\nlog(-)"_s << 0 << QByteArray("no line break-")
+            << QByteArray("\n");
+    QTest::newRow("debug() without a debug level") << u"debug(0, quiet)"_s << 0 << QByteArray()
+                                                  << QByteArray("quiet");
+    QTest::newRow("debug() at the debug level")
+            << u"debug(1, heard)"_s << 1 << QByteArray("DEBUG 1: Project DEBUG: heard\n")
+            << QByteArray();
+    QTest::newRow("debug() above the debug level")
+            << u"debug(2, quiet)"_s << 1 << QByteArray() << QByteArray("Project DEBUG");
+}
+
+void ProjectLanguageEvalTest::logAndDebug()
+{
+    QFETCH(QString, in);
+    QFETCH(int, level);
+    QFETCH(QByteArray, shown);
+    QFETCH(QByteArray, hidden);
+
+    Session session;
+    session.globals.debugLevel = level;
+    StderrCapture capture;
+    QCOMPARE(session.run(in), DUvevEvaluator::EvalTrue);
+    const QByteArray output = capture.take();
+    if (level == 0)
+        QCOMPARE(output, shown);
+    else
+        QVERIFY2(output.contains(shown), output.constData());
+    if (!hidden.isEmpty())
+        QVERIFY2(!output.contains(hidden), output.constData());
 }
 
 void ProjectLanguageEvalTest::traces_data()

@@ -17,6 +17,35 @@
 
 using namespace Qt::StringLiterals;
 
+// A type that lists data members in tupleMembers is a tuple of those members.
+// The range model finds get through argument-dependent lookup, and needs
+// tuple_size and tuple_element of the type itself, also behind a pointer.
+template <typename T>
+concept MemberTuple = std::is_same_v<T, std::remove_cv_t<T>> && requires { T::tupleMembers; };
+
+template <std::size_t I, typename T>
+    requires MemberTuple<std::remove_cvref_t<T>>
+decltype(auto) get(T &&tuple)
+{
+    return (std::forward<T>(tuple).*std::get<I>(std::remove_cvref_t<T>::tupleMembers));
+}
+
+template <typename MemberPointer>
+struct member_pointer_value;
+template <typename Class, typename Value>
+struct member_pointer_value<Value Class::*> { using type = Value; };
+
+template <MemberTuple T>
+struct std::tuple_size<T>
+    : std::integral_constant<std::size_t, std::tuple_size_v<decltype(T::tupleMembers)>>
+{};
+template <std::size_t I, MemberTuple T>
+struct std::tuple_element<I, T>
+{
+    using type = typename member_pointer_value<
+            std::remove_cv_t<std::tuple_element_t<I, decltype(T::tupleMembers)>>>::type;
+};
+
 // The element types live at namespace scope: the range model reports their
 // type names as header texts, and an anonymous namespace would change them.
 
@@ -108,26 +137,10 @@ public:
 
     QString m_display = u"4321"_s;
     int m_number = 24;
+
+    static constexpr auto tupleMembers = std::tuple(&MetaObjectTuple::m_display,
+                                                    &MetaObjectTuple::m_number);
 };
-
-// The model finds the element access through argument-dependent lookup.
-template <std::size_t I, typename T>
-    requires std::same_as<std::remove_cvref_t<T>, MetaObjectTuple>
-decltype(auto) get(T &&tuple)
-{
-    static_assert(I < 2);
-    if constexpr (I == 0)
-        return (std::forward<T>(tuple).m_display);
-    else
-        return (std::forward<T>(tuple).m_number);
-}
-
-template <>
-struct std::tuple_size<MetaObjectTuple> : std::integral_constant<std::size_t, 2> {};
-template <>
-struct std::tuple_element<0, MetaObjectTuple> { using type = QString; };
-template <>
-struct std::tuple_element<1, MetaObjectTuple> { using type = int; };
 
 // A plain struct with three tuple elements: an item, a number and a text.
 struct Row
@@ -136,30 +149,11 @@ struct Row
     int m_number = 0;
     QString m_description;
 
+    static constexpr auto tupleMembers = std::tuple(&Row::m_item, &Row::m_number,
+                                                    &Row::m_description);
+
     friend bool operator==(const Row &lhs, const Row &rhs) = default;
 };
-
-template <std::size_t I, typename T>
-    requires std::same_as<std::remove_cvref_t<T>, Row>
-decltype(auto) get(T &&row)
-{
-    static_assert(I < 3);
-    if constexpr (I == 0)
-        return (std::forward<T>(row).m_item);
-    else if constexpr (I == 1)
-        return (std::forward<T>(row).m_number);
-    else
-        return (std::forward<T>(row).m_description);
-}
-
-template <>
-struct std::tuple_size<Row> : std::integral_constant<std::size_t, 3> {};
-template <>
-struct std::tuple_element<0, Row> { using type = Item; };
-template <>
-struct std::tuple_element<1, Row> { using type = int; };
-template <>
-struct std::tuple_element<2, Row> { using type = QString; };
 
 // A one-element tuple whose element is handed out by value, so the model can
 // read the column but has nothing to write to.
@@ -235,23 +229,9 @@ struct tree_row
     tree_row *m_parent = nullptr;
     std::optional<std::vector<tree_row>> m_children;
     std::optional<QList<tree_row *>> m_childPointers;
+
+    static constexpr auto tupleMembers = std::tuple(&tree_row::m_value, &tree_row::m_description);
 };
-
-template <std::size_t I, typename T>
-    requires std::same_as<std::remove_cvref_t<T>, tree_row>
-decltype(auto) get(T &&row)
-{
-    static_assert(I < 2);
-    if constexpr (I == 0)
-        return (std::forward<T>(row).m_value);
-    else
-        return (std::forward<T>(row).m_description);
-}
-
-template <>
-struct std::tuple_size<tree_row> : std::integral_constant<std::size_t, 2> {};
-template <std::size_t I>
-struct std::tuple_element<I, tree_row> { using type = QString; };
 
 // The model calls protocol operations on a const protocol for reading, with
 // const rows, so every operation is const and reads take a const row.

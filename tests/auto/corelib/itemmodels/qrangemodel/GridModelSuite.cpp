@@ -76,6 +76,7 @@ private:
     // How a factory row hands its range to the model.
     enum class Form { Copy, Ref, Pointer, UPtr, SPtr, Move };
 
+    void renewData();
     void createTestData();
     void createTree();
     std::unique_ptr<QAbstractItemModel> makeTreeModel();
@@ -94,6 +95,14 @@ private:
 
 // ---------------------------------------------------------------------------
 // The tree fixture
+
+void GridModelSuite::renewData()
+{
+    // The new set is complete before the old one goes.
+    auto data = std::make_unique<Data>();
+    m_data = std::move(data);
+    createTree();
+}
 
 void GridModelSuite::createTree()
 {
@@ -167,9 +176,7 @@ std::unique_ptr<QAbstractItemModel> GridModelSuite::makeTreeModel()
 
 void GridModelSuite::tree_data()
 {
-    auto data = std::make_unique<Data>();
-    m_data = std::move(data);
-    createTree();
+    renewData();
 
     QTest::addColumn<TreeProtocol>("protocol");
     QTest::addColumn<int>("expectedRootRowCount");
@@ -250,10 +257,7 @@ void GridModelSuite::addFamily(const char *name, int columnCount, ChangeActions 
 
 void GridModelSuite::createTestData()
 {
-    // The new set is complete before the old one goes.
-    auto data = std::make_unique<Data>();
-    m_data = std::move(data);
-    createTree();
+    renewData();
 
     QTest::addColumn<Factory>("factory");
     QTest::addColumn<int>("expectedRowCount");

@@ -194,6 +194,9 @@ DUvevEvaluator::EvalResult DUvevEvaluator::evaluateBuiltinConditional(const DUve
     }
 
     switch (adef.index) {
+    // ---- cache(): the build tree's cache files ----
+    case T_CACHE:
+        return testFunc_cache(args);
     default:
         evalError(u"Function '%1' is not implemented."_s.arg(func.toQString()));
         return EvalFalse;

@@ -54,6 +54,9 @@ DUvevEvaluator::EvalResult DUvevEvaluator::visitProFile(ProFile *pro,
     fileStack.push_back(pro);
     static const ProKey pwdKey("PWD");
     valuesRef(pwdKey) = ProStringList(ProString(currentDirectory()));
+    // The caller may release the file once we return: no location may
+    // point into it afterwards.
+    locationStack.push_back(currentLocation);
 
     EvalResult ret = EvalTrue;
     if (flags & LoadBefore) {
@@ -74,9 +77,7 @@ DUvevEvaluator::EvalResult DUvevEvaluator::visitProFile(ProFile *pro,
 
     if (ret != EvalError) {
         traceMsg("visiting file %s", pro->fileName().toLocal8Bit().constData());
-        currentLocation.file = pro;
-        currentLocation.line = 0;
-        ret = visitProBlock(pro->tokPtr());
+        ret = visitProBlock(pro, pro->tokPtr());
         if (ret != EvalError) {
             traceMsg("done visiting file %s", pro->fileName().toLocal8Bit().constData());
             ret = EvalTrue;
@@ -84,6 +85,7 @@ DUvevEvaluator::EvalResult DUvevEvaluator::visitProFile(ProFile *pro,
                 ret = visitClosingPhase();
         }
     }
+    currentLocation = locationStack.takeLast();
 
     fileStack.removeLast();
     valuesRef(pwdKey) = ProStringList(ProString(currentDirectory()));

@@ -128,6 +128,7 @@ private slots:
     void isActiveConfig();
     void placeholderHidesOuterValue();
     void loopSkipsEmptyValues();
+    void commandText();
     void evaluate_data();
     void evaluate();
     void deepNesting_data();
@@ -405,6 +406,18 @@ void ProjectLanguageEvalTest::loopSkipsEmptyValues()
     QCOMPARE(session.variable(u"VAR"_s), u"VAR=<a> <b>"_s);
 }
 
+void ProjectLanguageEvalTest::commandText()
+{
+    // Texts an embedding program adds are parsed from line -1 and report it.
+    Session session;
+    QCOMPARE(session.run(QString()), DUvevEvaluator::EvalTrue);
+    session.evaluator->evaluateCommand(u"VAR = 1\nnosuch()"_s, u"(command line)"_s);
+    QCOMPARE(session.handler.messages,
+             QStringList { u"310 -1: 'nosuch' is not a recognized test function."_s });
+    QCOMPARE(session.variable(u"VAR"_s), u"VAR=1"_s);
+    QCOMPARE(session.evaluator->currentLocation.file, nullptr);
+}
+
 void ProjectLanguageEvalTest::evaluate_data()
 {
     QTest::addColumn<QString>("in");
@@ -440,6 +453,9 @@ void ProjectLanguageEvalTest::evaluate_data()
             << u"INCPATH = x"_s << QStringList { u"INCLUDEPATH=x"_s, u"INCPATH UNDEF"_s }
             << QStringList { u"211 1: Variable INCPATH is deprecated; use INCLUDEPATH instead."_s }
             << true;
+    QTest::newRow("requirements") << u"REQUIRES = false true !true"_s
+                                  << QStringList { u"DUVEV_FAILED_REQUIREMENTS=false !true"_s }
+                                  << QStringList() << true;
     QTest::newRow("PWD after the file") << QString() << QStringList { u"PWD=\"\""_s }
                                         << QStringList() << true;
 

@@ -173,24 +173,29 @@ DUvevEvaluator::EvalResult DUvevEvaluator::testFunc_cache(const ProStringList &a
         return true;
     };
 
+    // The cache and super cache files are chosen once per evaluator; the
+    // first call that needs one announces it.
+    const auto chooseOnce = [&](QString *file, const char *name, const char *what,
+                                const char *recordName) {
+        if (!file->isEmpty())
+            return true;
+        if (!fileBesideOutput(name, file))
+            return false;
+        announce(what, *file);
+        valuesRef(ProKey(recordName)) << ProString(*file);
+        return true;
+    };
+
     QString fn;
     switch (target) {
     case CacheTarget::Super:
-        if (superCacheFile.isEmpty()) {
-            if (!fileBesideOutput(".duvev.super", &superCacheFile))
-                return EvalFalse;
-            announce("super cache", superCacheFile);
-            valuesRef(ProKey("_DUVEV_SUPER_CACHE_")) << ProString(superCacheFile);
-        }
+        if (!chooseOnce(&superCacheFile, ".duvev.super", "super cache", "_DUVEV_SUPER_CACHE_"))
+            return EvalFalse;
         fn = superCacheFile;
         break;
     case CacheTarget::Cache:
-        if (cacheFile.isEmpty()) {
-            if (!fileBesideOutput(".duvev.cache", &cacheFile))
-                return EvalFalse;
-            announce("cache", cacheFile);
-            valuesRef(ProKey("_DUVEV_CACHE_")) << ProString(cacheFile);
-        }
+        if (!chooseOnce(&cacheFile, ".duvev.cache", "cache", "_DUVEV_CACHE_"))
+            return EvalFalse;
         fn = cacheFile;
         break;
     case CacheTarget::Stash:

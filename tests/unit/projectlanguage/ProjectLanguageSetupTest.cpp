@@ -1,6 +1,8 @@
 // Project set-up, features, cache() and the command line: the parts that the
 // suite's rows never reach because they evaluate bare text without a spec,
 // cache files or a command line.
+#include "outputcapture.h"
+
 #include <evaluator.h>
 #include <evaluator_p.h>
 #include <globals.h>
@@ -13,12 +15,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QTemporaryFile>
 #include <QtTest/QTest>
 
-#include <cstdio>
 #include <memory>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -40,40 +39,9 @@ public:
     QStringList messages;
 };
 
-// Sends what the process writes to standard output into a file while alive.
-class StdoutCapture
+struct StdoutCapture : OutputCapture
 {
-public:
-    StdoutCapture()
-    {
-        if (!m_file.open())
-            qFatal("cannot open a temporary file for standard output");
-        fflush(stdout);
-        m_saved = dup(STDOUT_FILENO);
-        dup2(m_file.handle(), STDOUT_FILENO);
-    }
-    ~StdoutCapture() { restore(); }
-
-    QByteArray take()
-    {
-        restore();
-        m_file.seek(0);
-        return m_file.readAll();
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        fflush(stdout);
-        dup2(m_saved, STDOUT_FILENO);
-        close(m_saved);
-        m_saved = -1;
-    }
-
-    QTemporaryFile m_file;
-    int m_saved = -1;
+    StdoutCapture() : OutputCapture(stdout) {}
 };
 
 void writeText(const QString &path, const QByteArray &text)

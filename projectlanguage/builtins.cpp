@@ -173,6 +173,22 @@ DUvevEvaluator::EvalResult DUvevEvaluator::evaluateBuiltinExpand(const DUvevBuil
     case E_QUOTE:
         ret += args;
         break;
+    // --- Replace-function bodies by family ---
+    case E_MEMBER: case E_STR_MEMBER: case E_FIRST: case E_TAKE_FIRST: case E_LAST:
+    case E_TAKE_LAST: case E_SIZE: case E_STR_SIZE: case E_LIST: case E_JOIN: case E_SPLIT:
+    case E_UNIQUE: case E_SORTED: case E_REVERSE: case E_VAL_ESCAPE: case E_ENUMERATE_VARS:
+        return expandListFunction(adef.index, func, args, ret);
+    case E_SPRINTF: case E_FORMAT_NUMBER: case E_NUM_ADD: case E_BASENAME: case E_DIRNAME:
+    case E_SECTION: case E_FIND: case E_REPLACE: case E_ESCAPE_EXPAND: case E_UPPER:
+    case E_LOWER: case E_TITLE: case E_RE_ESCAPE:
+        return expandTextFunction(adef.index, func, args, ret);
+    case E_CAT: case E_SYSTEM: case E_FILES: case E_PROMPT: case E_SHADOWED:
+    case E_ABSOLUTE_PATH: case E_RELATIVE_PATH: case E_CLEAN_PATH: case E_SYSTEM_PATH:
+    case E_SHELL_PATH: case E_SYSTEM_QUOTE: case E_SHELL_QUOTE: case E_GETENV:
+        return expandFileFunction(adef.index, func, args, ret);
+    case E_SORT_DEPENDS: case E_RESOLVE_DEPENDS:
+        expandDepends(adef.index, args, ret);
+        break;
     default:
         // Bodies still to come, and read_registry, which this platform lacks.
         evalError(u"Function '%1' is not implemented."_s.arg(func.toQString()));

@@ -4,10 +4,14 @@
 
 #include "handler.h"
 #include "proitems.h"
+#include "vfs.h"
 
 #include <QtCore/qflags.h>
 #include <QtCore/qhash.h>
+#include <QtCore/qiodevicebase.h>
 #include <QtCore/qlist.h>
+#include <QtCore/qmap.h>
+#include <QtCore/qset.h>
 #include <QtCore/qshareddata.h>
 #include <QtCore/qstring.h>
 
@@ -18,6 +22,7 @@ class DUvevGlobals;
 class DUvevParser;
 class DUvevVfs;
 class ProFile;
+class QProcess;
 
 namespace DUvevInternal {
 struct DUvevBuiltin;
@@ -178,6 +183,30 @@ public:
                                      ProStringList &ret);
     EvalResult evaluateBuiltinConditional(const DUvevInternal::DUvevBuiltin &adef,
                                           const ProKey &function, const ProStringList &args);
+
+    // --- Replace-function bodies, processes, file writing and JSON import ---
+    EvalResult expandListFunction(int id, const ProKey &func, const ProStringList &args,
+                                  ProStringList &ret);
+    EvalResult expandTextFunction(int id, const ProKey &func, const ProStringList &args,
+                                  ProStringList &ret);
+    EvalResult expandFileFunction(int id, const ProKey &func, const ProStringList &args,
+                                  ProStringList &ret);
+    void expandDepends(int id, const ProStringList &args, ProStringList &ret);
+    bool getMemberArgs(const ProKey &func, int srclen, const ProStringList &args, int *start,
+                       int *end);
+    void populateDeps(const ProStringList &deps, const ProString &prefix,
+                      const ProStringList &suffixes, const ProString &priosfx,
+                      QHash<ProKey, QSet<ProKey>> &dependencies,
+                      QMap<ProKey, ProStringList> &dependees,
+                      QMultiMap<int, ProString> &rootSet) const;
+    QString filePathArg0(const ProStringList &args);
+    QString filePathEnvArg0(const ProStringList &args);
+    QString resolvePath(const QString &fileName) const;
+    void runProcess(QProcess *proc, const QString &command) const;
+    QByteArray getCommandOutput(const QString &command, int *exitCode) const;
+    EvalResult writeFile(const QString &ctx, const QString &fn, QIODeviceBase::OpenMode mode,
+                         DUvevVfs::VfsFlags flags, const QString &contents);
+    EvalResult parseJsonInto(const QByteArray &json, const QString &into, ProVariableMap *value);
 
     // Project set-up
     EvalResult visitProFile(ProFile *pro, DUvevHandler::EvalFileType type, LoadFlags flags);

@@ -78,6 +78,10 @@ public:
     ProStringList placeholderValue;
 };
 
+// --- Shared by the built-in functions: yes/no arguments ---
+// "true" in any letter case, or a non-zero decimal int.
+bool isTrue(const ProString &text);
+
 inline const DUvevStatics &statics()
 {
     return DUvevEvaluator::sharedStatics;

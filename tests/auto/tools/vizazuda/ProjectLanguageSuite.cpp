@@ -34,10 +34,15 @@ private slots:
     void proStringList();
     void proParser_data() { ParserTest::proParserData(); }
     void proParser() { ParserTest::proParser(); }
-    void proEval_data() { EvalTest::proEvalData(); }
+    void proEval_data() { EvalTest::proEvalData(fixture()); }
     void proEval() { EvalTest::proEval({ m_fixtureEnv, m_fixtureProps, m_indir, m_outdir }); }
+    // --- Replace functions at their limits ---
+    void replaceLimits_data() { EvalTest::replaceLimitsData(fixture()); }
+    void replaceLimits() { EvalTest::replaceLimits(fixture()); }
 
 private:
+    EvalTest::Fixture fixture() const { return { m_fixtureEnv, m_fixtureProps, m_indir, m_outdir }; }
+
     QProcessEnvironment m_fixtureEnv;
     QHash<ProKey, ProString> m_fixtureProps;
     QString m_indir;

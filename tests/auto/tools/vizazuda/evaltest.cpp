@@ -516,7 +516,7 @@ constexpr PendingRow pendingRows[] = {
     { "variable scoping", "equals()" },
     { "function arguments", "defined() and export()" },
     { "ARGC and ARGS", "export()" },
-    { "recursion", "member() and isEmpty()" },
+    { "recursion", "isEmpty()" },
     { "bypassNesting()", "isEmpty()" },
     { "error() from bypassNesting()", "error()" },
     { "return() from function", "export()" },
@@ -526,15 +526,19 @@ constexpr PendingRow pendingRows[] = {
     { "error() from replace function (LHS)", "error()" },
     { "error() from replace function (loop variable)", "error()" },
     { "error() from replace function (built-in test arguments)", "error() and message()" },
-    { "error() from replace function (built-in replace arguments)", "error() and upper()" },
+    { "error() from replace function (built-in replace arguments)", "error()" },
     { "error() from replace function (custom test arguments)", "error()" },
     { "error() from replace function (custom replace arguments)", "error()" },
     { "REQUIRES = error()", "error()" },
     { "requires(error())", "error() and requires()" },
     // ----
-    { "empty (leading)", "split() and message()" },
-    { "empty (multiple)", "split() and message()" },
-    { "QTBUG-54550", "absolute_path()" },
+    { "empty (leading)", "message()" },
+    { "empty (multiple)", "message()" },
+    // fromfile() evaluates its file the way include() does.
+    { "$$fromfile(): right var", "fromfile() (file inclusion)" },
+    { "$$fromfile(): wrong var", "fromfile() (file inclusion)" },
+    { "$$fromfile(): bad file", "fromfile() (file inclusion) and error()" },
+    { "$$enumerate_vars()", "count() and contains()" },
 };
 
 QString formatValue(const ProStringList &vals)
@@ -615,7 +619,7 @@ bool verifyVariables(ProFile *outPro, DUvevEvaluator &visitor)
 
 } // namespace
 
-void EvalTest::proEvalData()
+void EvalTest::proEvalData(const Fixture &fixture)
 {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
@@ -627,6 +631,10 @@ void EvalTest::proEvalData()
     addAssignments();
     addExpansions();
     addControlStructs();
+
+    // --- Replace-function rows ---
+    const QString qindir = DUvevEvaluator::quoteValue(ProString(fixture.indir));
+    addReplaceFunctions(qindir, fixture.outdir);
 
     addEmptySplitRows();
     addRow("QTBUG-54550",

@@ -20,7 +20,16 @@ struct Fixture
 };
 
 // Declares the columns "in", "out", "msgs" and "ok" and adds every row.
-void proEvalData();
+void proEvalData(const Fixture &fixture);
+
+// --- Row builders of their own units ---
+// qindir: the test-data directory as project text; outdir: the scratch directory.
+void addReplaceFunctions(const QString &qindir, const QString &outdir);
+// Replace functions at their limits: 64-bit sums, standard input, shell
+// commands that read it, and directory trees with symbolic-link cycles.
+// The rows add a column "input", the bytes standard input holds meanwhile.
+void replaceLimitsData(const Fixture &fixture);
+void replaceLimits(const Fixture &fixture);
 // Evaluates the current row and compares messages, result and variables.
 void proEval(const Fixture &fixture);
 

@@ -102,6 +102,13 @@ DUvevEvaluator::EvalResult DUvevEvaluator::expandFileFunction(int id, const ProK
         }
         break;
     }
+    case E_FROMFILE: {
+        // The file's own messages have been reported by its evaluation.
+        ProVariableMap vars;
+        if (evaluateFileInto(filePathEnvArg0(args), &vars, LoadBare) == EvalTrue)
+            ret += vars.value(map(ProKey(args.at(1).toQString())));
+        break;
+    }
     case E_SYSTEM: {
         const OutputMode mode = outputMode(args);
         int exitCode;

@@ -87,4 +87,9 @@ inline const DUvevStatics &statics()
     return DUvevEvaluator::sharedStatics;
 }
 
+// ---- Upward directory walks of the project set-up ----
+// Moves dir to its parent. False at the root, and wherever the parent would
+// not be a new path (".", or an empty path), so that every walk ends.
+bool stepUpDirectory(QString *dir);
+
 } // namespace DUvevInternal

@@ -5,7 +5,6 @@
 #include "evaluator_p.h"
 
 #include "globals.h"
-#include "parser.h"
 #include "vfs.h"
 
 #include <QtCore/qdir.h>
@@ -208,25 +207,5 @@ DUvevEvaluator::EvalResult DUvevEvaluator::testFunc_cache(const ProStringList &a
         }
         break;
     }
-    return writeCacheFile(fn, text);
-}
-
-// The same steps and report as every other file the language writes: the
-// parser forgets what it had cached of the file, so a later read sees the
-// new content.
-DUvevEvaluator::EvalResult DUvevEvaluator::writeCacheFile(const QString &fileName,
-                                                          const QString &contents)
-{
-    const int oldId = vfs->idForFileName(fileName, DUvevVfs::VfsLookupOnly);
-    const int id = vfs->idForFileName(fileName, {});
-    QString errStr;
-    if (!vfs->writeFile(id, QIODevice::Append, {}, contents, &errStr)) {
-        message(DUvevParserHandler::MsgError | DUvevParserHandler::MsgFromEvaluator,
-                u"Cannot write %1file %2: %3"_s.arg(u"cache "_s,
-                                                    QDir::toNativeSeparators(fileName), errStr));
-        return EvalFalse;
-    }
-    if (oldId)
-        parser->discardFileFromCache(oldId);
-    return EvalTrue;
+    return writeFile(u"cache "_s, fn, QIODevice::Append, {}, text);
 }

@@ -288,7 +288,6 @@ private:
     EvalResult visitProReplace(const ProKey &varName, const ushort *&tokPtr, int sizeHint);
     // The part of visitProFile after a project's own block.
     EvalResult visitClosingPhase();
-    EvalResult writeCacheFile(const QString &fileName, const QString &contents);
 
     int m_nestingDepth = 0;
 };

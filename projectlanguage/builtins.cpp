@@ -168,7 +168,7 @@ DUvevEvaluator::EvalResult DUvevEvaluator::evaluateBuiltinExpand(const DUvevBuil
 
     switch (adef.index) {
     case E_EVAL:
-        ret += values(map(ProKey(args.first().toQString())));
+        ret += values(map(argumentKey(args.first())));
         break;
     case E_QUOTE:
         ret += args;

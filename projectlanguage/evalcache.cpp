@@ -94,7 +94,7 @@ DUvevEvaluator::EvalResult DUvevEvaluator::testFunc_cache(const ProStringList &a
             }
         }
         if (args.size() >= 3) {
-            srcvar = ProKey(args.at(2).toQString());
+            srcvar = argumentKey(args.at(2));
         } else if (mode != CacheMode::Set) {
             evalError(u"cache(): modes other than 'set' require a source variable."_s);
             return EvalFalse;

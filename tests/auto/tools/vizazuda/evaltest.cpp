@@ -14,6 +14,14 @@
 
 using namespace Qt::StringLiterals;
 
+void EvalTest::addColumns()
+{
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("msgs");
+    QTest::addColumn<bool>("ok");
+}
+
 void EvalTest::addRow(const char *name, const QString &in, const QString &out,
                       const QString &msgs, bool ok)
 {
@@ -117,10 +125,7 @@ bool verifyVariables(ProFile *outPro, DUvevEvaluator &visitor)
 
 void EvalTest::proEvalData(const Fixture &fixture)
 {
-    QTest::addColumn<QString>("in");
-    QTest::addColumn<QString>("out");
-    QTest::addColumn<QString>("msgs");
-    QTest::addColumn<bool>("ok");
+    addColumns();
 
     addRow("empty", QString(), u"VAR = UNDEF"_s, QString(), true);
 

@@ -23,6 +23,8 @@ struct Fixture
 void proEvalData(const Fixture &fixture);
 
 // --- Rows, as the builder units write them ---
+// The columns "in", "out", "msgs" and "ok" that proEval reads.
+void addColumns();
 // Messages use "##:" for the evaluated file's name and a colon.
 void addRow(const char *name, const QString &in, const QString &out, const QString &msgs = {},
             bool ok = true);

@@ -432,10 +432,7 @@ private:
 
 void EvalTest::replaceLimitsData(const Fixture &fixture)
 {
-    QTest::addColumn<QString>("in");
-    QTest::addColumn<QString>("out");
-    QTest::addColumn<QString>("msgs");
-    QTest::addColumn<bool>("ok");
+    addColumns();
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QString>("cycles");
 

@@ -9,7 +9,6 @@
 #include <profile.h>
 #include <vfs.h>
 
-#include <QtCore/qdir.h>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;

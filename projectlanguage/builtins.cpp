@@ -168,7 +168,7 @@ DUvevEvaluator::EvalResult DUvevEvaluator::evaluateBuiltinExpand(const DUvevBuil
 
     switch (adef.index) {
     case E_EVAL:
-        ret += values(map(ProKey(args.first().toQString())));
+        ret += values(map(argumentKey(args.first())));
         break;
     case E_QUOTE:
         ret += args;
@@ -182,7 +182,7 @@ DUvevEvaluator::EvalResult DUvevEvaluator::evaluateBuiltinExpand(const DUvevBuil
     case E_SECTION: case E_FIND: case E_REPLACE: case E_ESCAPE_EXPAND: case E_UPPER:
     case E_LOWER: case E_TITLE: case E_RE_ESCAPE:
         return expandTextFunction(adef.index, func, args, ret);
-    case E_CAT: case E_SYSTEM: case E_FILES: case E_PROMPT: case E_SHADOWED:
+    case E_CAT: case E_FROMFILE: case E_SYSTEM: case E_FILES: case E_PROMPT: case E_SHADOWED:
     case E_ABSOLUTE_PATH: case E_RELATIVE_PATH: case E_CLEAN_PATH: case E_SYSTEM_PATH:
     case E_SHELL_PATH: case E_SYSTEM_QUOTE: case E_SHELL_QUOTE: case E_GETENV:
         return expandFileFunction(adef.index, func, args, ret);
@@ -190,7 +190,7 @@ DUvevEvaluator::EvalResult DUvevEvaluator::evaluateBuiltinExpand(const DUvevBuil
         expandDepends(adef.index, args, ret);
         break;
     default:
-        // Bodies still to come, and read_registry, which this platform lacks.
+        // read_registry: this platform has no registry to read.
         evalError(u"Function '%1' is not implemented."_s.arg(func.toQString()));
         break;
     }
@@ -246,6 +246,9 @@ DUvevEvaluator::EvalResult DUvevEvaluator::evaluateBuiltinConditional(const DUve
     case T_TOUCH:
     case T_RELOAD_PROPERTIES:
         return evaluateOutputTest(adef.index, func, args);
+    // The build tree's cache files (evalcache.cpp)
+    case T_CACHE:
+        return testFunc_cache(args);
     default:
         evalError(u"Function '%1' is not implemented."_s.arg(func.toQString()));
         return EvalFalse;

@@ -102,12 +102,19 @@ DUvevEvaluator::EvalResult DUvevEvaluator::expandFileFunction(int id, const ProK
         }
         break;
     }
+    case E_FROMFILE: {
+        // The file's own messages have been reported by its evaluation.
+        ProVariableMap vars;
+        if (evaluateFileInto(filePathEnvArg0(args), &vars, LoadBare) == EvalTrue)
+            ret += vars.value(map(argumentKey(args.at(1))));
+        break;
+    }
     case E_SYSTEM: {
         const OutputMode mode = outputMode(args);
         int exitCode;
         const QByteArray bytes = getCommandOutput(args.at(0).toQString(), &exitCode);
         if (args.size() > 2 && !args.at(2).isEmpty()) {
-            scopeStack.back()[ProKey(args.at(2).toQString())] =
+            scopeStack.back()[argumentKey(args.at(2))] =
                     ProStringList(ProString(QString::number(exitCode)));
         }
         if (mode.lines) {

@@ -12,11 +12,6 @@ using namespace DUvevInternal;
 
 namespace {
 
-ProKey keyOf(const ProString &name)
-{
-    return ProKey(name.toQString());
-}
-
 // The file id a value made from several others carries: the first real one.
 int firstSource(const ProStringList &values, int fallback)
 {
@@ -80,7 +75,7 @@ DUvevEvaluator::EvalResult DUvevEvaluator::expandListFunction(int id, const ProK
 {
     switch (id) {
     case E_MEMBER: {
-        const ProStringList src = values(map(keyOf(args.at(0))));
+        const ProStringList src = values(map(argumentKey(args.at(0))));
         int start, end;
         if (getMemberArgs(func, int(src.size()), args, &start, &end)) {
             ret.reserve(ret.size() + qAbs(end - start) + 1);
@@ -111,20 +106,20 @@ DUvevEvaluator::EvalResult DUvevEvaluator::expandListFunction(int id, const ProK
     }
     case E_FIRST:
     case E_LAST: {
-        const ProStringList src = values(map(keyOf(args.at(0))));
+        const ProStringList src = values(map(argumentKey(args.at(0))));
         if (!src.isEmpty())
             ret << (id == E_FIRST ? src.first() : src.last());
         break;
     }
     case E_TAKE_FIRST:
     case E_TAKE_LAST: {
-        ProStringList &src = valuesRef(map(keyOf(args.at(0))));
+        ProStringList &src = valuesRef(map(argumentKey(args.at(0))));
         if (!src.isEmpty())
             ret << (id == E_TAKE_FIRST ? src.takeFirst() : src.takeLast());
         break;
     }
     case E_SIZE:
-        ret << ProString(QString::number(values(map(keyOf(args.at(0)))).size()));
+        ret << ProString(QString::number(values(map(argumentKey(args.at(0)))).size()));
         break;
     case E_STR_SIZE:
         ret << ProString(QString::number(args.at(0).size()));
@@ -146,7 +141,7 @@ DUvevEvaluator::EvalResult DUvevEvaluator::expandListFunction(int id, const ProK
             before = args.at(2);
         if (args.size() == 4)
             after = args.at(3);
-        const ProStringList src = values(map(keyOf(args.at(0))));
+        const ProStringList src = values(map(argumentKey(args.at(0))));
         if (!src.isEmpty()) {
             ret << ProString(before.toQString() + src.join(glue) + after.toQString())
                             .setSource(firstSource(src, currentFileId()));
@@ -155,7 +150,7 @@ DUvevEvaluator::EvalResult DUvevEvaluator::expandListFunction(int id, const ProK
     }
     case E_SPLIT: {
         const QString sep = args.size() == 2 ? args.at(1).toQString() : statics().fieldSeparator;
-        const ProStringList src = values(map(keyOf(args.at(0))));
+        const ProStringList src = values(map(argumentKey(args.at(0))));
         for (const ProString &value : src) {
             const auto parts =
                     value.toQStringView().split(sep, Qt::KeepEmptyParts, Qt::CaseSensitive);
@@ -165,25 +160,25 @@ DUvevEvaluator::EvalResult DUvevEvaluator::expandListFunction(int id, const ProK
         break;
     }
     case E_UNIQUE: {
-        ProStringList src = values(map(keyOf(args.at(0))));
+        ProStringList src = values(map(argumentKey(args.at(0))));
         src.removeDuplicates();
         ret += src;
         break;
     }
     case E_SORTED: {
-        ProStringList src = values(map(keyOf(args.at(0))));
+        ProStringList src = values(map(argumentKey(args.at(0))));
         std::sort(src.begin(), src.end());
         ret += src;
         break;
     }
     case E_REVERSE: {
-        const ProStringList src = values(keyOf(args.at(0)));
+        const ProStringList src = values(argumentKey(args.at(0)));
         ret.reserve(ret.size() + src.size());
         std::copy(src.crbegin(), src.crend(), std::back_inserter(ret));
         break;
     }
     case E_VAL_ESCAPE: {
-        const ProStringList src = values(keyOf(args.at(0)));
+        const ProStringList src = values(argumentKey(args.at(0)));
         ret.reserve(ret.size() + src.size());
         for (const ProString &value : src)
             ret << ProString(quoteValue(value));

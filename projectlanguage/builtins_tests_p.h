@@ -1,5 +1,4 @@
-// What the test-function units share: reading arguments as variable names,
-// results from conditions, and the value matching of contains() and infile().
+// What the test-function units share: results from conditions, and the value matching of contains() and infile().
 #pragma once
 
 #include "evaluator.h"
@@ -7,11 +6,6 @@
 #include <QtCore/qregularexpression.h>
 
 namespace DUvevInternal {
-
-inline ProKey argumentKey(const ProString &arg)
-{
-    return ProKey(arg.toQString());
-}
 
 // The first line to give the parser for text run at the current location;
 // 0xffff marks a block parsed without line numbers.

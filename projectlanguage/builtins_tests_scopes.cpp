@@ -1,7 +1,6 @@
 // Test functions that change which variables and functions exist, evaluate
 // text given at run time, or evaluate other files: export, clear, unset,
 // eval, discard_from, include, load, infile and parseJson.
-#include "builtins_bridge.h"
 #include "builtins_tests_p.h"
 #include "evaluator_p.h"
 
@@ -125,11 +124,10 @@ DUvevEvaluator::EvalResult DUvevEvaluator::evaluateScopeTest(int id, const ProSt
         const QString fileName = filePathEnvArg0(args);
         EvalResult result;
         if (prefix.isEmpty()) {
-            result = Bridge::evaluateFileChecked(*this, fileName, DUvevHandler::KindInclude,
-                                                 quiet);
+            result = evaluateFileChecked(fileName, DUvevHandler::KindInclude, quiet);
         } else {
             ProVariableMap symbols;
-            result = Bridge::evaluateFileInto(*this, fileName, &symbols, LoadBoth | quiet);
+            result = evaluateFileInto(fileName, &symbols, LoadBoth | quiet);
             if (result == EvalTrue) {
                 ProVariableMap merged;
                 const ProVariableMap &scope = scopeStack.back();
@@ -150,16 +148,16 @@ DUvevEvaluator::EvalResult DUvevEvaluator::evaluateScopeTest(int id, const ProSt
     }
     case T_LOAD: {
         const bool ignoreErrors = args.size() == 2 && isTrue(args.at(1));
-        const EvalResult result = Bridge::evaluateFeatureFile(
-                *this, globals->expandEnvVars(args.at(0).toQString()), ignoreErrors);
+        const EvalResult result = evaluateFeatureFile(
+                globals->expandEnvVars(args.at(0).toQString()), ignoreErrors);
         if (result == EvalFalse && ignoreErrors)
             return EvalTrue;
         return result;
     }
     case T_INFILE: {
         ProVariableMap symbols;
-        const EvalResult result = Bridge::evaluateFileInto(
-                *this, filePathEnvArg0(args), &symbols, LoadBare);
+        const EvalResult result = evaluateFileInto(filePathEnvArg0(args), &symbols,
+                                                   LoadBare);
         if (result != EvalTrue)
             return result;
         const ProKey var = map(argumentKey(args.at(1)));

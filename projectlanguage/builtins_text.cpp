@@ -11,11 +11,6 @@ using namespace DUvevInternal;
 
 namespace {
 
-ProKey keyOf(const ProString &name)
-{
-    return ProKey(name.toQString());
-}
-
 // The bases QString accepts for its integer conversions.
 bool isValidBase(int base)
 {
@@ -147,7 +142,7 @@ DUvevEvaluator::EvalResult DUvevEvaluator::expandTextFunction(int id, const ProK
             begin = id == E_BASENAME ? -1 : 0;
             end = id == E_BASENAME ? -1 : -2;
         }
-        const ProStringList src = values(map(keyOf(args.at(0))));
+        const ProStringList src = values(map(argumentKey(args.at(0))));
         for (const ProString &value : src) {
             ProStringRwUser u1(nextScratch());
             const QString &text = u1.set(value);
@@ -165,7 +160,7 @@ DUvevEvaluator::EvalResult DUvevEvaluator::expandTextFunction(int id, const ProK
                     func.toQString(), args.at(1).toQString()));
             break;
         }
-        const ProStringList src = values(map(keyOf(args.at(0))));
+        const ProStringList src = values(map(argumentKey(args.at(0))));
         if (id == E_FIND) {
             for (const ProString &value : src) {
                 if (regx.match(value.toQString(nextScratch())).hasMatch())

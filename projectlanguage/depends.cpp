@@ -45,7 +45,7 @@ void DUvevEvaluator::populateDeps(const ProStringList &deps, const ProString &pr
 
 void DUvevEvaluator::expandDepends(int id, const ProStringList &args, ProStringList &ret)
 {
-    const ProStringList orgList = values(ProKey(args.at(0).toQString()));
+    const ProStringList orgList = values(argumentKey(args.at(0)));
     const ProString prefix = args.size() < 2 ? ProString() : args.at(1);
     const ProStringList suffixes = args.size() < 3
             ? ProStringList(ProString(".depends"))

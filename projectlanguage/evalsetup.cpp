@@ -21,28 +21,69 @@ DUvevEvaluator::EvalResult DUvevEvaluator::visitProFile(ProFile *pro,
     if (!pro->isValid())
         return EvalFalse;
 
-    if (flags & (LoadBefore | LoadAfter)) {
-        // The set-up and closing phases (spec, cache files, features) are not
-        // part of this library yet; running the file bare would hide that.
-        evalError(u"Project set-up phases are not supported for %1."_s.arg(pro->fileName()));
-        return EvalError;
-    }
-    if (!defaultsLoaded)
+    if (flags & LoadBefore) {
+        prepareProject(pro->directory());
+        hostBuild = pro->isHostBuild();
+        // A pointer, not a reference into the table: loading a spec may visit
+        // other projects and so add entries.
+        DUvevBaseEnv *&slot = globals->baseEnvironments[DUvevBaseKey(buildRoot, stashFile, hostBuild)];
+        if (!slot)
+            slot = new DUvevBaseEnv;
+        DUvevBaseEnv *env = slot;
+        if (!env->evaluator) {
+            auto *base = new DUvevEvaluator(globals, parser, vfs, handler);
+            env->evaluator = base;
+            base->superCacheFile = superCacheFile;
+            base->confFile = confFile;
+            base->cacheFile = cacheFile;
+            base->stashFile = stashFile;
+            base->sourceRoot = sourceRoot;
+            base->buildRoot = buildRoot;
+            base->hostBuild = hostBuild;
+            // A failed base stays in the table: later projects of the same
+            // build tree start from it instead of failing the same way again.
+            if (!base->loadSpec())
+                return EvalFalse;
+        }
+        initFrom(env->evaluator);
+    } else if (!defaultsLoaded) {
         loadDefaults();
+    }
 
     handler->aboutToEval(currentProFile(), pro, type);
     fileStack.push_back(pro);
     static const ProKey pwdKey("PWD");
     valuesRef(pwdKey) = ProStringList(ProString(currentDirectory()));
-
-    traceMsg("visiting file %s", pro->fileName().toLocal8Bit().constData());
     // The caller may release the file once we return: no location may
     // point into it afterwards.
     locationStack.push_back(currentLocation);
-    EvalResult ret = visitProBlock(pro, pro->tokPtr());
+
+    EvalResult ret = EvalTrue;
+    if (flags & LoadBefore) {
+        setupProject();
+        const QString *commands = globals->extraCommands;
+        if (!commands[DUvevGlobals::PhaseEarly].isEmpty())
+            evaluateCommand(commands[DUvevGlobals::PhaseEarly], u"(command line -early)"_s);
+        for (auto it = extraVariables.cbegin(); it != extraVariables.cend(); ++it)
+            scopeStack.front()[it.key()] = it.value();
+        applyExtraConfigs();
+        if (evaluateFeatureFile(u"default_pre.prf"_s) == EvalError)
+            ret = EvalError;
+        else if (!commands[DUvevGlobals::PhaseBefore].isEmpty()) {
+            evaluateCommand(commands[DUvevGlobals::PhaseBefore], u"(command line)"_s);
+            applyExtraConfigs();
+        }
+    }
+
     if (ret != EvalError) {
-        traceMsg("done visiting file %s", pro->fileName().toLocal8Bit().constData());
-        ret = EvalTrue;
+        traceMsg("visiting file %s", pro->fileName().toLocal8Bit().constData());
+        ret = visitProBlock(pro, pro->tokPtr());
+        if (ret != EvalError) {
+            traceMsg("done visiting file %s", pro->fileName().toLocal8Bit().constData());
+            ret = EvalTrue;
+            if (flags & LoadAfter)
+                ret = visitClosingPhase();
+        }
     }
     currentLocation = locationStack.takeLast();
 
@@ -50,6 +91,18 @@ DUvevEvaluator::EvalResult DUvevEvaluator::visitProFile(ProFile *pro,
     valuesRef(pwdKey) = ProStringList(ProString(currentDirectory()));
     handler->doneWithEval(currentProFile());
     return ret;
+}
+
+DUvevEvaluator::EvalResult DUvevEvaluator::visitClosingPhase()
+{
+    const QString *commands = globals->extraCommands;
+    evaluateCommand(commands[DUvevGlobals::PhaseAfter], u"(command line -after)"_s);
+    applyExtraConfigs();
+    if (evaluateFeatureFile(u"default_post.prf"_s) == EvalError)
+        return EvalError;
+    if (!commands[DUvevGlobals::PhaseLate].isEmpty())
+        evaluateCommand(commands[DUvevGlobals::PhaseLate], u"(command line -late)"_s);
+    return evaluateConfigFeatures();
 }
 
 void DUvevEvaluator::loadDefaults()

@@ -219,6 +219,24 @@ public:
     void loadDefaults();
     ProString propertyValue(const ProKey &name) const;
 
+    // ---- Project set-up, file inclusion, features and cache() ----
+    bool prepareProject(const QString &inDir);
+    bool loadSpec();
+    bool loadSpecInternal();
+    void updateMkspecPaths();
+    void initFrom(const DUvevEvaluator *base);
+    void setupProject();
+    void applyExtraConfigs();
+    EvalResult evaluateFile(const QString &fileName, DUvevHandler::EvalFileType type,
+                            LoadFlags flags);
+    EvalResult evaluateFileChecked(const QString &fileName, DUvevHandler::EvalFileType type,
+                                   LoadFlags flags);
+    EvalResult evaluateFileInto(const QString &fileName, ProVariableMap *values, LoadFlags flags);
+    EvalResult evaluateFeatureFile(const QString &fileName, bool silent = false);
+    void updateFeaturePaths();
+    EvalResult evaluateConfigFeatures();
+    EvalResult testFunc_cache(const ProStringList &args);
+
     DUvevEvaluator *caller = nullptr;
     int debugLevel = 0;
     Location currentLocation;
@@ -268,6 +286,8 @@ private:
     EvalResult visitProBlockBody(const ushort *tokPtr);
     EvalResult evaluateExpressionBody(const ushort *&tokPtr, ProStringList *ret, bool joined);
     EvalResult visitProReplace(const ProKey &varName, const ushort *&tokPtr, int sizeHint);
+    // The part of visitProFile after a project's own block.
+    EvalResult visitClosingPhase();
 
     int m_nestingDepth = 0;
 };

@@ -11,6 +11,12 @@
 
 namespace DUvevInternal {
 
+// An argument naming a variable or function, as a key of the scopes.
+inline ProKey argumentKey(const ProString &arg)
+{
+    return ProKey(arg.toQString());
+}
+
 // Ids of the replace functions: the switch values of evaluateBuiltinExpand.
 enum ExpandFunc {
     E_MEMBER = 1, E_STR_MEMBER, E_FIRST, E_TAKE_FIRST, E_LAST, E_TAKE_LAST, E_SIZE, E_STR_SIZE,
@@ -86,5 +92,10 @@ inline const DUvevStatics &statics()
 {
     return DUvevEvaluator::sharedStatics;
 }
+
+// ---- Upward directory walks of the project set-up ----
+// Moves dir to its parent. False at the root, and wherever the parent would
+// not be a new path (".", or an empty path), so that every walk ends.
+bool stepUpDirectory(QString *dir);
 
 } // namespace DUvevInternal

@@ -13,6 +13,20 @@
 class DUvevBaseKey;
 class DUvevBaseEnv;
 
+// ---- Command line: what one run of addCommandLineArguments gathers ----
+class DUvevCmdLineParserState
+{
+public:
+    explicit DUvevCmdLineParserState(const QString &workingDirectory)
+        : workingDirectory(workingDirectory) {}
+
+    QString workingDirectory;
+    QStringList assignments[4];
+    QStringList configWords[4];
+    QStringList extraArguments;
+    int currentPhase = 1;   // DUvevGlobals::PhaseBefore
+};
+
 class DUvevGlobals
 {
 public:
@@ -32,6 +46,14 @@ public:
     void useEnvironment();
 
     static void parseProperties(const QByteArray &data, QHash<ProKey, ProString> &table);
+
+    // ---- Command line ----
+    enum ArgumentStatus { ArgumentNotRecognised, ArgumentLacksValue, ArgumentsAccepted };
+    ArgumentStatus addCommandLineArguments(DUvevCmdLineParserState &state, QStringList &args,
+                                           int *pos);
+    void commitCommandLineArguments(DUvevCmdLineParserState &state);
+    void setCommandLineArguments(const QString &workingDirectory, const QStringList &args);
+    QString cleanSpec(DUvevCmdLineParserState &state, const QString &spec);
 
     bool searchCacheFiles = true;
     QString dirSeparator = QStringLiteral("/");

@@ -302,7 +302,9 @@ static QString ProStringList_join(const ProStringList &list, const QChar *sep, q
             ptr += sepSize;
         }
         const ProString &e = list.at(i);
-        memcpy(ptr, e.toQStringView().data(), e.length() * sizeof(QChar));
+        // An empty value may have no data at all, and memcpy wants a pointer.
+        if (e.length())
+            memcpy(ptr, e.toQStringView().data(), e.length() * sizeof(QChar));
         ptr += e.length();
     }
     return res;

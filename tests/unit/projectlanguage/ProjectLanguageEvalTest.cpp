@@ -1,6 +1,8 @@
 // Global options and the evaluator core, beyond the suite's row tables: the
 // parts an embedding program sees directly, the behaviour the evaluator rows
 // leave open, resource limits and the trace output.
+#include "outputcapture.h"
+
 #include <evaluator.h>
 #include <evaluator_p.h>
 #include <globals.h>
@@ -67,39 +69,9 @@ struct Session
     }
 };
 
-// Sends what the process writes to standard error into a file while alive.
-class StderrCapture
+struct StderrCapture : OutputCapture
 {
-public:
-    StderrCapture()
-    {
-        QVERIFY(m_file.open());
-        fflush(stderr);
-        m_saved = dup(STDERR_FILENO);
-        dup2(m_file.handle(), STDERR_FILENO);
-    }
-    ~StderrCapture() { restore(); }
-
-    QByteArray take()
-    {
-        restore();
-        m_file.seek(0);
-        return m_file.readAll();
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        fflush(stderr);
-        dup2(m_saved, STDERR_FILENO);
-        close(m_saved);
-        m_saved = -1;
-    }
-
-    QTemporaryFile m_file;
-    int m_saved = -1;
+    StderrCapture() : OutputCapture(stderr) {}
 };
 
 } // namespace

@@ -16,23 +16,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void row(const char *name, const QString &in, const QString &out, const QString &msgs = {})
-{
-    QTest::newRow(name) << in << out << msgs << true;
-}
-
 // A call with one argument too many: it yields nothing and reports its usage.
 void badArgs(const char *name, const QString &call, const QString &usage)
 {
-    row(name, u"VAR = "_s + call, u"VAR ="_s, u"##:1: "_s + usage);
+    EvalTest::addArgumentCountRow(name, u"VAR = "_s + call, u"VAR ="_s, usage);
 }
 
 // Too few and too many arguments, on two lines joined by a continuation.
 void badArgsTwice(const char *name, const QString &fewer, const QString &more,
                   const QString &usage)
 {
-    row(name, u"VAR = "_s + fewer + u" \\\n"_s + more, u"VAR ="_s,
-        u"##:1: "_s + usage + u"\n##:2: "_s + usage);
+    EvalTest::addArgumentCountRow(name, u"VAR = "_s + fewer + u" \\\n"_s + more, u"VAR ="_s,
+                                  usage);
 }
 
 } // namespace
@@ -42,321 +37,321 @@ void EvalTest::addReplaceFunctions(const QString &qindir, const QString &outdir)
     const QString seven = u"IN = one two three four five six seven\n"_s;
     const QString three = u"IN = one two three\n"_s;
 
-    row("$$member(): empty", u"IN = \nVAR = $$member(IN)"_s, u"VAR ="_s);
-    row("$$member(): too short", three + u"VAR = $$member(IN, 1, 5)"_s, u"VAR ="_s);
-    row("$$member(): ok", seven + u"VAR = $$member(IN, 1, 4)"_s, u"VAR = two three four five"_s);
-    row("$$member(): ok (default start)", three + u"VAR = $$member(IN)"_s, u"VAR = one"_s);
-    row("$$member(): ok (default end)", three + u"VAR = $$member(IN, 2)"_s, u"VAR = three"_s);
-    row("$$member(): negative", seven + u"VAR = $$member(IN, -4, -3)"_s, u"VAR = four five"_s);
-    row("$$member(): inverse", seven + u"VAR = $$member(IN, 4, 1)"_s,
-        u"VAR = five four three two"_s);
-    row("$$member(): dots", seven + u"VAR = $$member(IN, 1..4)"_s,
-        u"VAR = two three four five"_s);
+    addRow("$$member(): empty", u"IN = \nVAR = $$member(IN)"_s, u"VAR ="_s);
+    addRow("$$member(): too short", three + u"VAR = $$member(IN, 1, 5)"_s, u"VAR ="_s);
+    addRow("$$member(): ok", seven + u"VAR = $$member(IN, 1, 4)"_s, u"VAR = two three four five"_s);
+    addRow("$$member(): ok (default start)", three + u"VAR = $$member(IN)"_s, u"VAR = one"_s);
+    addRow("$$member(): ok (default end)", three + u"VAR = $$member(IN, 2)"_s, u"VAR = three"_s);
+    addRow("$$member(): negative", seven + u"VAR = $$member(IN, -4, -3)"_s, u"VAR = four five"_s);
+    addRow("$$member(): inverse", seven + u"VAR = $$member(IN, 4, 1)"_s,
+           u"VAR = five four three two"_s);
+    addRow("$$member(): dots", seven + u"VAR = $$member(IN, 1..4)"_s,
+           u"VAR = two three four five"_s);
     badArgs("$$member(): bad number of arguments", u"$$member(1, 2, 3, 4)"_s,
             u"member(var, [start, [end]]) requires one to three arguments."_s);
-    row("$$member(): bad args (1)", three + u"VAR = $$member(IN, foo, 4)"_s, u"VAR ="_s,
-        u"##:2: member() argument 2 (start) 'foo' invalid."_s);
-    row("$$member(): bad args (2)", three + u"VAR = $$member(IN, foo..4)"_s, u"VAR ="_s,
-        u"##:2: member() argument 2 (start) 'foo..4' invalid."_s);
-    row("$$member(): bad args (3)", three + u"VAR = $$member(IN, 4, foo)"_s, u"VAR ="_s,
-        u"##:2: member() argument 3 (end) 'foo' invalid."_s);
-    row("$$member(): bad args (4)", three + u"VAR = $$member(IN, 4..foo)"_s, u"VAR ="_s,
-        u"##:2: member() argument 2 (start) '4..foo' invalid."_s);
+    addRow("$$member(): bad args (1)", three + u"VAR = $$member(IN, foo, 4)"_s, u"VAR ="_s,
+           u"##:2: member() argument 2 (start) 'foo' invalid."_s);
+    addRow("$$member(): bad args (2)", three + u"VAR = $$member(IN, foo..4)"_s, u"VAR ="_s,
+           u"##:2: member() argument 2 (start) 'foo..4' invalid."_s);
+    addRow("$$member(): bad args (3)", three + u"VAR = $$member(IN, 4, foo)"_s, u"VAR ="_s,
+           u"##:2: member() argument 3 (end) 'foo' invalid."_s);
+    addRow("$$member(): bad args (4)", three + u"VAR = $$member(IN, 4..foo)"_s, u"VAR ="_s,
+           u"##:2: member() argument 2 (start) '4..foo' invalid."_s);
 
-    row("$$str_member(): empty", u"VAR = $$str_member()"_s, u"VAR ="_s);
-    row("$$str_member(): too short", u"VAR = $$str_member(string_value, 7, 12)"_s, u"VAR ="_s);
-    row("$$str_member(): ok", u"VAR = $$str_member(string_value, 7, 11)"_s, u"VAR = value"_s);
-    row("$$str_member(): ok (default start)", u"VAR = $$str_member(string_value)"_s,
-        u"VAR = s"_s);
-    row("$$str_member(): ok (default end)", u"VAR = $$str_member(string_value, 7)"_s,
-        u"VAR = v"_s);
-    row("$$str_member(): negative", u"VAR = $$str_member(string_value, -5, -3)"_s,
-        u"VAR = val"_s);
-    row("$$str_member(): inverse", u"VAR = $$str_member(string_value, -2, 1)"_s,
-        u"VAR = ulav_gnirt"_s);
+    addRow("$$str_member(): empty", u"VAR = $$str_member()"_s, u"VAR ="_s);
+    addRow("$$str_member(): too short", u"VAR = $$str_member(string_value, 7, 12)"_s, u"VAR ="_s);
+    addRow("$$str_member(): ok", u"VAR = $$str_member(string_value, 7, 11)"_s, u"VAR = value"_s);
+    addRow("$$str_member(): ok (default start)", u"VAR = $$str_member(string_value)"_s,
+           u"VAR = s"_s);
+    addRow("$$str_member(): ok (default end)", u"VAR = $$str_member(string_value, 7)"_s,
+           u"VAR = v"_s);
+    addRow("$$str_member(): negative", u"VAR = $$str_member(string_value, -5, -3)"_s,
+           u"VAR = val"_s);
+    addRow("$$str_member(): inverse", u"VAR = $$str_member(string_value, -2, 1)"_s,
+           u"VAR = ulav_gnirt"_s);
 
-    row("$$first(): empty", u"IN = \nVAR = $$first(IN)"_s, u"VAR ="_s);
-    row("$$first(): one", u"IN = one\nVAR = $$first(IN)"_s, u"VAR = one"_s);
-    row("$$first(): multiple", three + u"VAR = $$first(IN)"_s, u"VAR = one"_s);
+    addRow("$$first(): empty", u"IN = \nVAR = $$first(IN)"_s, u"VAR ="_s);
+    addRow("$$first(): one", u"IN = one\nVAR = $$first(IN)"_s, u"VAR = one"_s);
+    addRow("$$first(): multiple", three + u"VAR = $$first(IN)"_s, u"VAR = one"_s);
     badArgs("$$first(): bad number of arguments", u"$$first(1, 2)"_s,
             u"first(var) requires one argument."_s);
-    row("$$take_first(): empty", u"IN = \nVAR = $$take_first(IN)"_s, u"VAR =\nIN ="_s);
-    row("$$take_first(): one", u"IN = one\nVAR = $$take_first(IN)"_s, u"VAR = one\nIN ="_s);
-    row("$$take_first(): multiple", three + u"VAR = $$take_first(IN)"_s,
-        u"VAR = one\nIN = two three"_s);
+    addRow("$$take_first(): empty", u"IN = \nVAR = $$take_first(IN)"_s, u"VAR =\nIN ="_s);
+    addRow("$$take_first(): one", u"IN = one\nVAR = $$take_first(IN)"_s, u"VAR = one\nIN ="_s);
+    addRow("$$take_first(): multiple", three + u"VAR = $$take_first(IN)"_s,
+           u"VAR = one\nIN = two three"_s);
     badArgs("$$take_first(): bad number of arguments", u"$$take_first(1, 2)"_s,
             u"take_first(var) requires one argument."_s);
-    row("$$last(): empty", u"IN = \nVAR = $$last(IN)"_s, u"VAR ="_s);
-    row("$$last(): one", u"IN = one\nVAR = $$last(IN)"_s, u"VAR = one"_s);
-    row("$$last(): multiple", three + u"VAR = $$last(IN)"_s, u"VAR = three"_s);
+    addRow("$$last(): empty", u"IN = \nVAR = $$last(IN)"_s, u"VAR ="_s);
+    addRow("$$last(): one", u"IN = one\nVAR = $$last(IN)"_s, u"VAR = one"_s);
+    addRow("$$last(): multiple", three + u"VAR = $$last(IN)"_s, u"VAR = three"_s);
     badArgs("$$last(): bad number of arguments", u"$$last(1, 2)"_s,
             u"last(var) requires one argument."_s);
-    row("$$take_last(): empty", u"IN = \nVAR = $$take_last(IN)"_s, u"VAR =\nIN ="_s);
-    row("$$take_last(): one", u"IN = one\nVAR = $$take_last(IN)"_s, u"VAR = one\nIN ="_s);
-    row("$$take_last(): multiple", three + u"VAR = $$take_last(IN)"_s,
-        u"VAR = three\nIN = one two"_s);
+    addRow("$$take_last(): empty", u"IN = \nVAR = $$take_last(IN)"_s, u"VAR =\nIN ="_s);
+    addRow("$$take_last(): one", u"IN = one\nVAR = $$take_last(IN)"_s, u"VAR = one\nIN ="_s);
+    addRow("$$take_last(): multiple", three + u"VAR = $$take_last(IN)"_s,
+           u"VAR = three\nIN = one two"_s);
     badArgs("$$take_last(): bad number of arguments", u"$$take_last(1, 2)"_s,
             u"take_last(var) requires one argument."_s);
 
-    row("$$size()", three + u"VAR = $$size(IN)"_s, u"VAR = 3"_s);
+    addRow("$$size()", three + u"VAR = $$size(IN)"_s, u"VAR = 3"_s);
     badArgs("$$size(): bad number of arguments", u"$$size(1, 2)"_s,
             u"size(var) requires one argument."_s);
-    row("$$str_size()", u"VAR = $$str_size(one two three)"_s, u"VAR = 13"_s);
+    addRow("$$str_size()", u"VAR = $$str_size(one two three)"_s, u"VAR = 13"_s);
     badArgs("$$str_size(): bad number of arguments", u"$$str_size(1, 2)"_s,
             u"str_size(str) requires one argument."_s);
 
-    row("$$fromfile(): right var",
-        u"VAR = $$fromfile("_s + qindir + u"/fromfile/infile.prx, DEFINES)"_s,
-        u"VAR = QT_DLL"_s);
-    row("$$fromfile(): wrong var",
-        u"VAR = $$fromfile("_s + qindir + u"/fromfile/infile.prx, INCLUDES)"_s, u"VAR ="_s);
-    row("$$fromfile(): bad file",
-        u"VAR = $$fromfile("_s + qindir + u"/fromfile/badfile.prx, DEFINES)"_s, u"VAR ="_s,
-        u"Project ERROR: fail!"_s);
+    addRow("$$fromfile(): right var",
+           u"VAR = $$fromfile("_s + qindir + u"/fromfile/infile.prx, DEFINES)"_s,
+           u"VAR = QT_DLL"_s);
+    addRow("$$fromfile(): wrong var",
+           u"VAR = $$fromfile("_s + qindir + u"/fromfile/infile.prx, INCLUDES)"_s, u"VAR ="_s);
+    addRow("$$fromfile(): bad file",
+           u"VAR = $$fromfile("_s + qindir + u"/fromfile/badfile.prx, DEFINES)"_s, u"VAR ="_s,
+           u"Project ERROR: fail!"_s);
     badArgsTwice("$$fromfile(): bad number of arguments", u"$$fromfile(1)"_s,
                  u"$$fromfile(1, 2, 3)"_s, u"fromfile(file, var) requires two arguments."_s);
 
-    row("$$eval()", three + u"VAR = $$eval(IN)"_s, u"VAR = one two three"_s);
+    addRow("$$eval()", three + u"VAR = $$eval(IN)"_s, u"VAR = one two three"_s);
     badArgs("$$eval(): bad number of arguments", u"$$eval(1, 2)"_s,
             u"eval(var) requires one argument."_s);
-    row("$$list()", u"VARNAME = $$list(one, two three, 'four five')\nVAR = $$eval($$VARNAME)"_s,
-        u"VAR = one two three four five"_s);
-    row("$$sprintf()", u"VAR = $$sprintf(hello %1 %2, you, there)"_s,
-        u"VAR = 'hello you there'"_s);
+    addRow("$$list()", u"VARNAME = $$list(one, two three, 'four five')\nVAR = $$eval($$VARNAME)"_s,
+           u"VAR = one two three four five"_s);
+    addRow("$$sprintf()", u"VAR = $$sprintf(hello %1 %2, you, there)"_s,
+           u"VAR = 'hello you there'"_s);
 
-    row("$$format_number(): simple number format", u"VAR = $$format_number(13)"_s,
-        u"VAR = 13"_s);
-    row("$$format_number(): negative number format", u"VAR = $$format_number(-13)"_s,
-        u"VAR = -13"_s);
-    row("$$format_number(): hex input number format", u"VAR = $$format_number(13, ibase=16)"_s,
-        u"VAR = 19"_s);
-    row("$$format_number(): hex output number format", u"VAR = $$format_number(13, obase=16)"_s,
-        u"VAR = d"_s);
-    row("$$format_number(): right aligned number format",
-        u"VAR = $$format_number(13, width=5)"_s, u"VAR = '   13'"_s);
-    row("$$format_number(): left aligned number format",
-        u"VAR = $$format_number(13, width=5 leftalign)"_s, u"VAR = '13   '"_s);
-    row("$$format_number(): zero-padded number format",
-        u"VAR = $$format_number(13, width=5 zeropad)"_s, u"VAR = 00013"_s);
-    row("$$format_number(): always signed number format",
-        u"VAR = $$format_number(13, width=5 alwayssign)"_s, u"VAR = '  +13'"_s);
-    row("$$format_number(): zero-padded always signed number format",
-        u"VAR = $$format_number(13, width=5 alwayssign zeropad)"_s, u"VAR = +0013"_s);
-    row("$$format_number(): sign-padded number format",
-        u"VAR = $$format_number(13, width=5 padsign)"_s, u"VAR = '   13'"_s);
-    row("$$format_number(): zero-padded sign-padded number format",
-        u"VAR = $$format_number(13, width=5 padsign zeropad)"_s, u"VAR = ' 0013'"_s);
+    addRow("$$format_number(): simple number format", u"VAR = $$format_number(13)"_s,
+           u"VAR = 13"_s);
+    addRow("$$format_number(): negative number format", u"VAR = $$format_number(-13)"_s,
+           u"VAR = -13"_s);
+    addRow("$$format_number(): hex input number format", u"VAR = $$format_number(13, ibase=16)"_s,
+           u"VAR = 19"_s);
+    addRow("$$format_number(): hex output number format", u"VAR = $$format_number(13, obase=16)"_s,
+           u"VAR = d"_s);
+    addRow("$$format_number(): right aligned number format",
+           u"VAR = $$format_number(13, width=5)"_s, u"VAR = '   13'"_s);
+    addRow("$$format_number(): left aligned number format",
+           u"VAR = $$format_number(13, width=5 leftalign)"_s, u"VAR = '13   '"_s);
+    addRow("$$format_number(): zero-padded number format",
+           u"VAR = $$format_number(13, width=5 zeropad)"_s, u"VAR = 00013"_s);
+    addRow("$$format_number(): always signed number format",
+           u"VAR = $$format_number(13, width=5 alwayssign)"_s, u"VAR = '  +13'"_s);
+    addRow("$$format_number(): zero-padded always signed number format",
+           u"VAR = $$format_number(13, width=5 alwayssign zeropad)"_s, u"VAR = +0013"_s);
+    addRow("$$format_number(): sign-padded number format",
+           u"VAR = $$format_number(13, width=5 padsign)"_s, u"VAR = '   13'"_s);
+    addRow("$$format_number(): zero-padded sign-padded number format",
+           u"VAR = $$format_number(13, width=5 padsign zeropad)"_s, u"VAR = ' 0013'"_s);
     badArgs("$$format_number(): bad number of arguments", u"$$format_number(13, 1, 2)"_s,
             u"format_number(number, [options...]) requires one or two arguments."_s);
-    row("$$format_number(): invalid option", u"VAR = $$format_number(13, foo=bar)"_s,
-        u"VAR ="_s, u"##:1: format_number(): invalid format option foo=bar."_s);
+    addRow("$$format_number(): invalid option", u"VAR = $$format_number(13, foo=bar)"_s,
+           u"VAR ="_s, u"##:1: format_number(): invalid format option foo=bar."_s);
 
-    row("$$num_add(): one", u"VAR = $$num_add(10)"_s, u"VAR = 10"_s);
-    row("$$num_add(): two", u"VAR = $$num_add(1, 2)"_s, u"VAR = 3"_s);
-    row("$$num_add(): three", u"VAR = $$num_add(1, 3, 5)"_s, u"VAR = 9"_s);
-    row("$$num_add(): negative", u"VAR = $$num_add(7, -13)"_s, u"VAR = -6"_s);
-    row("$$num_add(): bad number of arguments", u"VAR = $$num_add()"_s, u"VAR = "_s,
-        u"##:1: num_add(num, ...) requires at least one argument."_s);
-    row("$$num_add(): bad number: float", u"VAR = $$num_add(1.1)"_s, u"VAR ="_s,
-        u"##:1: num_add(): floats are currently not supported."_s);
-    row("$$num_add(): bad number: malformed", u"VAR = $$num_add(fail)"_s, u"VAR ="_s,
-        u"##:1: num_add(): malformed number fail."_s);
+    addRow("$$num_add(): one", u"VAR = $$num_add(10)"_s, u"VAR = 10"_s);
+    addRow("$$num_add(): two", u"VAR = $$num_add(1, 2)"_s, u"VAR = 3"_s);
+    addRow("$$num_add(): three", u"VAR = $$num_add(1, 3, 5)"_s, u"VAR = 9"_s);
+    addRow("$$num_add(): negative", u"VAR = $$num_add(7, -13)"_s, u"VAR = -6"_s);
+    addRow("$$num_add(): bad number of arguments", u"VAR = $$num_add()"_s, u"VAR = "_s,
+           u"##:1: num_add(num, ...) requires at least one argument."_s);
+    addRow("$$num_add(): bad number: float", u"VAR = $$num_add(1.1)"_s, u"VAR ="_s,
+           u"##:1: num_add(): floats are currently not supported."_s);
+    addRow("$$num_add(): bad number: malformed", u"VAR = $$num_add(fail)"_s, u"VAR ="_s,
+           u"##:1: num_add(): malformed number fail."_s);
 
-    row("$$join(): empty", u"IN = \nVAR = $$join(IN, //)"_s, u"VAR ="_s);
-    row("$$join(): multiple", three + u"VAR = $$join(IN, //)"_s, u"VAR = one//two//three"_s);
-    row("$$join(): multiple surrounded", three + u"VAR = $$join(IN, //, <<, >>)"_s,
-        u"VAR = <<one//two//three>>"_s);
+    addRow("$$join(): empty", u"IN = \nVAR = $$join(IN, //)"_s, u"VAR ="_s);
+    addRow("$$join(): multiple", three + u"VAR = $$join(IN, //)"_s, u"VAR = one//two//three"_s);
+    addRow("$$join(): multiple surrounded", three + u"VAR = $$join(IN, //, <<, >>)"_s,
+           u"VAR = <<one//two//three>>"_s);
     badArgs("$$join(): bad number of arguments", u"$$join(1, 2, 3, 4, 5)"_s,
             u"join(var, [glue, [before, [after]]]) requires one to four arguments."_s);
 
     const QString slashed = u"IN = 'one/two three' 'four / five'\n"_s;
-    row("$$split(): default sep", slashed + u"VAR = $$split(IN)"_s,
-        u"VAR = one/two three four / five"_s);
-    row("$$split(): specified sep", slashed + u"VAR = $$split(IN, /)"_s,
-        u"VAR = one 'two three' 'four ' ' five'"_s);
+    addRow("$$split(): default sep", slashed + u"VAR = $$split(IN)"_s,
+           u"VAR = one/two three four / five"_s);
+    addRow("$$split(): specified sep", slashed + u"VAR = $$split(IN, /)"_s,
+           u"VAR = one 'two three' 'four ' ' five'"_s);
     badArgs("$$split(): bad number of arguments", u"$$split(1, 2, 3)"_s,
             u"split(var, sep) requires one or two arguments."_s);
 
-    row("$$basename(): empty", u"IN = \nVAR = $$basename(IN)"_s, u"VAR ="_s);
-    row("$$basename(): bare", u"IN = file\nVAR = $$basename(IN)"_s, u"VAR = file"_s);
-    row("$$basename(): relative", u"IN = path/file\nVAR = $$basename(IN)"_s, u"VAR = file"_s);
-    row("$$basename(): absolute", u"IN = \\\\path\\\\file\nVAR = $$basename(IN)"_s,
-        u"VAR = file"_s);
+    addRow("$$basename(): empty", u"IN = \nVAR = $$basename(IN)"_s, u"VAR ="_s);
+    addRow("$$basename(): bare", u"IN = file\nVAR = $$basename(IN)"_s, u"VAR = file"_s);
+    addRow("$$basename(): relative", u"IN = path/file\nVAR = $$basename(IN)"_s, u"VAR = file"_s);
+    addRow("$$basename(): absolute", u"IN = \\\\path\\\\file\nVAR = $$basename(IN)"_s,
+           u"VAR = file"_s);
     badArgs("$$basename(): bad number of arguments", u"$$basename(1, 2)"_s,
             u"basename(var) requires one argument."_s);
-    row("$$dirname(): empty", u"IN = \nVAR = $$dirname(IN)"_s, u"VAR ="_s);
-    row("$$dirname(): bare", u"IN = file\nVAR = $$dirname(IN)"_s, u"VAR ="_s);
-    row("$$dirname(): relative", u"IN = path/file\nVAR = $$dirname(IN)"_s, u"VAR = path"_s);
-    row("$$dirname(): absolute", u"IN = \\\\path\\\\file\nVAR = $$dirname(IN)"_s,
-        u"VAR = \\\\path"_s);
+    addRow("$$dirname(): empty", u"IN = \nVAR = $$dirname(IN)"_s, u"VAR ="_s);
+    addRow("$$dirname(): bare", u"IN = file\nVAR = $$dirname(IN)"_s, u"VAR ="_s);
+    addRow("$$dirname(): relative", u"IN = path/file\nVAR = $$dirname(IN)"_s, u"VAR = path"_s);
+    addRow("$$dirname(): absolute", u"IN = \\\\path\\\\file\nVAR = $$dirname(IN)"_s,
+           u"VAR = \\\\path"_s);
     badArgs("$$dirname(): bad number of arguments", u"$$dirname(1, 2)"_s,
             u"dirname(var) requires one argument."_s);
 
     const QString tilded = u"IN = one~two~three~four~five~six\n"_s;
-    row("$$section(): explicit end", tilded + u"VAR = $$section(IN, ~, 2, 4)"_s,
-        u"VAR = three~four~five"_s);
-    row("$$section(): implicit end", tilded + u"VAR = $$section(IN, ~, 3)"_s,
-        u"VAR = four~five~six"_s);
+    addRow("$$section(): explicit end", tilded + u"VAR = $$section(IN, ~, 2, 4)"_s,
+           u"VAR = three~four~five"_s);
+    addRow("$$section(): implicit end", tilded + u"VAR = $$section(IN, ~, 3)"_s,
+           u"VAR = four~five~six"_s);
     badArgsTwice("$$section(): bad number of arguments", u"$$section(1, 2)"_s,
                  u"$$section(1, 2, 3, 4, 5)"_s,
                  u"section(var, sep, begin, [end]) requires three or four arguments."_s);
 
-    row("$$find()", u"IN = foo bar baz blubb\nVAR = $$find(IN, ^ba)"_s, u"VAR = bar baz"_s);
+    addRow("$$find()", u"IN = foo bar baz blubb\nVAR = $$find(IN, ^ba)"_s, u"VAR = bar baz"_s);
     badArgsTwice("$$find(): bad number of arguments", u"$$find(1)"_s, u"$$find(1, 2, 3)"_s,
                  u"find(var, str) requires two arguments."_s);
 
-    row("$$cat(): default mode", u"VAR = $$cat("_s + qindir + u"/cat/file2.txt)"_s,
-        u"VAR = foo bar baz \"\\\"Hello, \\' world.\\\"\" post \"\\'Hello, \\\" world.\\'\" post "
-        "\\\\\\\" \\\\\\' \\\\\\\\ \\\\a \\\\ nix \"\\\" \\\"\""_s);
-    row("$$cat(): lines mode", u"VAR = $$cat("_s + qindir + u"/cat/file1.txt, lines)"_s,
-        u"VAR = '\"Hello, world.\"' 'foo bar baz'"_s);
+    addRow("$$cat(): default mode", u"VAR = $$cat("_s + qindir + u"/cat/file2.txt)"_s,
+           u"VAR = foo bar baz \"\\\"Hello, \\' world.\\\"\" post \"\\'Hello, \\\" world.\\'\" post "
+           "\\\\\\\" \\\\\\' \\\\\\\\ \\\\a \\\\ nix \"\\\" \\\"\""_s);
+    addRow("$$cat(): lines mode", u"VAR = $$cat("_s + qindir + u"/cat/file1.txt, lines)"_s,
+           u"VAR = '\"Hello, world.\"' 'foo bar baz'"_s);
     badArgs("$$cat(): bad number of arguments", u"$$cat(1, 2, 3)"_s,
             u"cat(file, [mode=true|blob|lines]) requires one or two arguments."_s);
 
-    row("$$system(): default mode",
-        u"VAR = $$system('echo Hello, \\\\\\\"world. && echo foo\\\\\\\" bar baz')"_s,
-        u"VAR = Hello, '\"world. foo\"' bar baz"_s);
-    row("$$system(): lines mode",
-        u"VAR = $$system('echo Hello, \\\\\\\"world. && echo foo\\\\\\\" bar baz', lines)"_s,
-        u"VAR = 'Hello, \"world.' 'foo\" bar baz'"_s);
+    addRow("$$system(): default mode",
+           u"VAR = $$system('echo Hello, \\\\\\\"world. && echo foo\\\\\\\" bar baz')"_s,
+           u"VAR = Hello, '\"world. foo\"' bar baz"_s);
+    addRow("$$system(): lines mode",
+           u"VAR = $$system('echo Hello, \\\\\\\"world. && echo foo\\\\\\\" bar baz', lines)"_s,
+           u"VAR = 'Hello, \"world.' 'foo\" bar baz'"_s);
     badArgs("$$system(): bad number of arguments", u"$$system(1, 2, 3, 4)"_s,
             u"system(command, [mode], [stsvar]) requires one to three arguments."_s);
 
-    row("$$unique()", u"IN = foo bar foo baz\nVAR = $$unique(IN)"_s, u"VAR = foo bar baz"_s);
+    addRow("$$unique()", u"IN = foo bar foo baz\nVAR = $$unique(IN)"_s, u"VAR = foo bar baz"_s);
     badArgs("$$unique(): bad number of arguments", u"$$unique(1, 2)"_s,
             u"unique(var) requires one argument."_s);
-    row("$$sorted()", three + u"VAR = $$sorted(IN)"_s, u"VAR = one three two"_s);
+    addRow("$$sorted()", three + u"VAR = $$sorted(IN)"_s, u"VAR = one three two"_s);
     badArgs("$$sorted(): bad number of arguments", u"$$sorted(1, 2)"_s,
             u"sorted(var) requires one argument."_s);
-    row("$$reverse()", three + u"VAR = $$reverse(IN)"_s, u"VAR = three two one"_s);
+    addRow("$$reverse()", three + u"VAR = $$reverse(IN)"_s, u"VAR = three two one"_s);
     badArgs("$$reverse(): bad number of arguments", u"$$reverse(1, 2)"_s,
             u"reverse(var) requires one argument."_s);
 
-    row("$$quote()", u"VAR = $$quote(foo bar, 'foo bar')"_s, u"VAR = 'foo bar' 'foo bar'"_s);
-    row("$$escape_expand()",
-        u"VAR = $$escape_expand(foo\\\\ttab\\\\\\\\slash\\\\invalid, verbatim)"_s,
-        u"VAR = 'foo\ttab\\\\\\\\slash\\\\invalid' verbatim"_s);
-    row("$$upper()", u"VAR = $$upper(kEwL, STuff)"_s, u"VAR = KEWL STUFF"_s);
-    row("$$lower()", u"VAR = $$lower(kEwL, STuff)"_s, u"VAR = kewl stuff"_s);
-    row("$$title()", u"VAR = $$title(kEwL, STuff)"_s, u"VAR = Kewl Stuff"_s);
-    row("$$re_escape()", u"VAR = $$re_escape(one, hey.*you[funny]+people)"_s,
-        u"VAR = one hey\\\\.\\\\*you\\\\[funny\\\\]\\\\+people"_s);
-    row("$$val_escape()",
-        u"IN = easy \"less easy\" sca$${LITERAL_HASH}ry crazy$$escape_expand(\\\\t\\\\r\\\\n) "
-        "$$escape_expand(\\\\t)stuff \\'no\\\"way\\\\here\n"
-        "VAR = $$val_escape(IN)"_s,
-        u"VAR = easy '\\\"less easy\\\"' sca\\$\\${LITERAL_HASH}ry "
-        "crazy\\$\\$escape_expand(\\\\\\\\t\\\\\\\\r\\\\\\\\n) "
-        "\\$\\$escape_expand(\\\\\\\\t)stuff \\\\\\'no\\\\\\\"way\\\\\\\\here"_s);
+    addRow("$$quote()", u"VAR = $$quote(foo bar, 'foo bar')"_s, u"VAR = 'foo bar' 'foo bar'"_s);
+    addRow("$$escape_expand()",
+           u"VAR = $$escape_expand(foo\\\\ttab\\\\\\\\slash\\\\invalid, verbatim)"_s,
+           u"VAR = 'foo\ttab\\\\\\\\slash\\\\invalid' verbatim"_s);
+    addRow("$$upper()", u"VAR = $$upper(kEwL, STuff)"_s, u"VAR = KEWL STUFF"_s);
+    addRow("$$lower()", u"VAR = $$lower(kEwL, STuff)"_s, u"VAR = kewl stuff"_s);
+    addRow("$$title()", u"VAR = $$title(kEwL, STuff)"_s, u"VAR = Kewl Stuff"_s);
+    addRow("$$re_escape()", u"VAR = $$re_escape(one, hey.*you[funny]+people)"_s,
+           u"VAR = one hey\\\\.\\\\*you\\\\[funny\\\\]\\\\+people"_s);
+    addRow("$$val_escape()",
+           u"IN = easy \"less easy\" sca$${LITERAL_HASH}ry crazy$$escape_expand(\\\\t\\\\r\\\\n) "
+           "$$escape_expand(\\\\t)stuff \\'no\\\"way\\\\here\n"
+           "VAR = $$val_escape(IN)"_s,
+           u"VAR = easy '\\\"less easy\\\"' sca\\$\\${LITERAL_HASH}ry "
+           "crazy\\$\\$escape_expand(\\\\\\\\t\\\\\\\\r\\\\\\\\n) "
+           "\\$\\$escape_expand(\\\\\\\\t)stuff \\\\\\'no\\\\\\\"way\\\\\\\\here"_s);
     badArgs("$$val_escape(): bad number of arguments", u"$$val_escape(1, 2)"_s,
             u"val_escape(var) requires one argument."_s);
 
-    row("$$files(): non-recursive", u"VAR = $$files("_s + qindir + u"/files/file*.txt)"_s,
-        u"VAR = "_s + qindir + u"/files/file1.txt "_s + qindir + u"/files/file2.txt"_s);
-    row("$$files(): recursive", u"VAR = $$files("_s + qindir + u"/files/file*.txt, true)"_s,
-        u"VAR = "_s + qindir + u"/files/file1.txt "_s + qindir + u"/files/file2.txt "_s
-                + qindir + u"/files/dir/file1.txt "_s + qindir + u"/files/dir/file2.txt"_s);
+    addRow("$$files(): non-recursive", u"VAR = $$files("_s + qindir + u"/files/file*.txt)"_s,
+           u"VAR = "_s + qindir + u"/files/file1.txt "_s + qindir + u"/files/file2.txt"_s);
+    addRow("$$files(): recursive", u"VAR = $$files("_s + qindir + u"/files/file*.txt, true)"_s,
+           u"VAR = "_s + qindir + u"/files/file1.txt "_s + qindir + u"/files/file2.txt "_s
+                   + qindir + u"/files/dir/file1.txt "_s + qindir + u"/files/dir/file2.txt"_s);
     badArgs("$$files(): bad number of arguments", u"$$files(1, 2, 3)"_s,
             u"files(pattern, [recursive=false]) requires one or two arguments."_s);
 
-    row("$$replace()", u"IN = foo 'bar baz'\nVAR = $$replace(IN, \\\\bba, hello)"_s,
-        u"VAR = foo 'hellor helloz'"_s);
+    addRow("$$replace()", u"IN = foo 'bar baz'\nVAR = $$replace(IN, \\\\bba, hello)"_s,
+           u"VAR = foo 'hellor helloz'"_s);
     badArgsTwice("$$replace(): bad number of arguments", u"$$replace(1, 2)"_s,
                  u"$$replace(1, 2, 3, 4)"_s,
                  u"replace(var, before, after) requires three arguments."_s);
 
     const QString graph = u"foo.depends = bar baz\nbar.depends = baz bak duck\n"
                           "baz.depends = bak\nbak.depends = duck\n"_s;
-    row("$$sort_depends()", graph + u"VAR = $$sort_depends($$list(baz foo duck bar))"_s,
-        u"VAR = foo bar baz duck"_s);
-    row("$$resolve_depends(): basic",
-        graph + u"VAR = $$resolve_depends($$list(baz foo duck bar))"_s,
-        u"VAR = foo bar baz bak duck"_s);
-    row("$$resolve_depends(): prefix and multiple suffixes",
-        u"MOD.foo.dep = bar baz\nMOD.bar.dep = baz bak\nMOD.bar.priv_dep = duck\n"
-        "MOD.baz.dep = bak\nMOD.bak.dep = duck\n"
-        "VAR = $$resolve_depends($$list(baz foo duck bar), MOD., .dep .priv_dep)"_s,
-        u"VAR = foo bar baz bak duck"_s);
-    row("$$resolve_depends(): priorities: b first",
-        u"MOD.a.depends =\nMOD.b.depends =\nMOD.b.priority = 1\nMOD.c.depends = a b\n"
-        "VAR = $$resolve_depends($$list(c), MOD.)"_s,
-        u"VAR = c b a"_s);
-    row("$$resolve_depends(): priorities: a first",
-        u"MOD.a.depends =\nMOD.a.priority = 1\nMOD.b.depends =\nMOD.b.priority = 0\n"
-        "MOD.c.depends = a b\nVAR = $$resolve_depends($$list(c), MOD.)"_s,
-        u"VAR = c a b"_s);
-    row("$$resolve_depends(): priorities: custom suffix",
-        u"MOD.a.depends =\nMOD.a.prrt = 1\nMOD.b.depends =\nMOD.b.prrt = 0\n"
-        "MOD.c.depends = a b\nVAR = $$resolve_depends($$list(c), MOD., .depends, .prrt)"_s,
-        u"VAR = c a b"_s);
+    addRow("$$sort_depends()", graph + u"VAR = $$sort_depends($$list(baz foo duck bar))"_s,
+           u"VAR = foo bar baz duck"_s);
+    addRow("$$resolve_depends(): basic",
+           graph + u"VAR = $$resolve_depends($$list(baz foo duck bar))"_s,
+           u"VAR = foo bar baz bak duck"_s);
+    addRow("$$resolve_depends(): prefix and multiple suffixes",
+           u"MOD.foo.dep = bar baz\nMOD.bar.dep = baz bak\nMOD.bar.priv_dep = duck\n"
+           "MOD.baz.dep = bak\nMOD.bak.dep = duck\n"
+           "VAR = $$resolve_depends($$list(baz foo duck bar), MOD., .dep .priv_dep)"_s,
+           u"VAR = foo bar baz bak duck"_s);
+    addRow("$$resolve_depends(): priorities: b first",
+           u"MOD.a.depends =\nMOD.b.depends =\nMOD.b.priority = 1\nMOD.c.depends = a b\n"
+           "VAR = $$resolve_depends($$list(c), MOD.)"_s,
+           u"VAR = c b a"_s);
+    addRow("$$resolve_depends(): priorities: a first",
+           u"MOD.a.depends =\nMOD.a.priority = 1\nMOD.b.depends =\nMOD.b.priority = 0\n"
+           "MOD.c.depends = a b\nVAR = $$resolve_depends($$list(c), MOD.)"_s,
+           u"VAR = c a b"_s);
+    addRow("$$resolve_depends(): priorities: custom suffix",
+           u"MOD.a.depends =\nMOD.a.prrt = 1\nMOD.b.depends =\nMOD.b.prrt = 0\n"
+           "MOD.c.depends = a b\nVAR = $$resolve_depends($$list(c), MOD., .depends, .prrt)"_s,
+           u"VAR = c a b"_s);
     badArgs("$$resolve_depends(): bad number of arguments", u"$$resolve_depends(1, 2, 3, 4, 5)"_s,
             u"resolve_depends(var, [prefix, [suffixes, [prio-suffix]]]) requires one to four "
             "arguments."_s);
 
     // VAR itself is not compared: the order of the names carries no meaning.
-    row("$$enumerate_vars()",
-        u"V1 = foo\nV2 = bar\nVAR = $$enumerate_vars()\n"
-        "count(VAR, 2, >=):contains(VAR, V1):contains(VAR, V2): OK = 1"_s,
-        u"OK = 1"_s);
+    addRow("$$enumerate_vars()",
+           u"V1 = foo\nV2 = bar\nVAR = $$enumerate_vars()\n"
+           "count(VAR, 2, >=):contains(VAR, V1):contains(VAR, V2): OK = 1"_s,
+           u"OK = 1"_s);
 
-    row("$$shadowed(): bare", u"VAR = $$shadowed(test.txt)"_s,
-        u"VAR = "_s + DUvevEvaluator::quoteValue(ProString(outdir + u"/test.txt"_s)));
-    row("$$shadowed(): subdir", u"VAR = $$shadowed("_s + qindir + u"/sub/test.txt)"_s,
-        u"VAR = "_s + DUvevEvaluator::quoteValue(ProString(outdir + u"/sub/test.txt"_s)));
-    row("$$shadowed(): outside source dir", u"VAR = $$shadowed(/some/random/path)"_s,
-        u"VAR ="_s);
+    addRow("$$shadowed(): bare", u"VAR = $$shadowed(test.txt)"_s,
+           u"VAR = "_s + quoted(outdir + u"/test.txt"_s));
+    addRow("$$shadowed(): subdir", u"VAR = $$shadowed("_s + qindir + u"/sub/test.txt)"_s,
+           u"VAR = "_s + quoted(outdir + u"/sub/test.txt"_s));
+    addRow("$$shadowed(): outside source dir", u"VAR = $$shadowed(/some/random/path)"_s,
+           u"VAR ="_s);
     badArgs("$$shadowed(): bad number of arguments", u"$$shadowed(1, 2)"_s,
             u"shadowed(path) requires one argument."_s);
 
-    row("$$absolute_path(): relative file", u"VAR = $$absolute_path(dir/file.ext)"_s,
-        u"VAR = "_s + qindir + u"/dir/file.ext"_s);
-    row("$$absolute_path(): relative file & relative path",
-        u"VAR = $$absolute_path(dir/file.ext, some/where)"_s,
-        u"VAR = "_s + qindir + u"/some/where/dir/file.ext"_s);
-    row("$$absolute_path(): file & path", u"VAR = $$absolute_path(dir/file.ext, /root/sub)"_s,
-        u"VAR = /root/sub/dir/file.ext"_s);
-    row("$$absolute_path(): absolute file & path",
-        u"VAR = $$absolute_path(/root/sub/dir/file.ext, /other)"_s,
-        u"VAR = /root/sub/dir/file.ext"_s);
-    row("$$absolute_path(): empty file & path", u"VAR = $$absolute_path('', /root/sub)"_s,
-        u"VAR = /root/sub"_s);
+    addRow("$$absolute_path(): relative file", u"VAR = $$absolute_path(dir/file.ext)"_s,
+           u"VAR = "_s + qindir + u"/dir/file.ext"_s);
+    addRow("$$absolute_path(): relative file & relative path",
+           u"VAR = $$absolute_path(dir/file.ext, some/where)"_s,
+           u"VAR = "_s + qindir + u"/some/where/dir/file.ext"_s);
+    addRow("$$absolute_path(): file & path", u"VAR = $$absolute_path(dir/file.ext, /root/sub)"_s,
+           u"VAR = /root/sub/dir/file.ext"_s);
+    addRow("$$absolute_path(): absolute file & path",
+           u"VAR = $$absolute_path(/root/sub/dir/file.ext, /other)"_s,
+           u"VAR = /root/sub/dir/file.ext"_s);
+    addRow("$$absolute_path(): empty file & path", u"VAR = $$absolute_path('', /root/sub)"_s,
+           u"VAR = /root/sub"_s);
     badArgs("$$absolute_path(): bad number of arguments", u"$$absolute_path(1, 2, 3)"_s,
             u"absolute_path(path, [base]) requires one or two arguments."_s);
 
-    row("$$relative_path(): relative file", u"VAR = $$relative_path(dir/file.ext)"_s,
-        u"VAR = dir/file.ext"_s);
-    row("$$relative_path(): relative file & relative path",
-        u"VAR = $$relative_path(dir/file.ext, some/where)"_s, u"VAR = dir/file.ext"_s);
-    row("$$relative_path(): relative file to empty", u"VAR = $$relative_path(dir/..)"_s,
-        u"VAR = ."_s);
-    row("$$relative_path(): absolute file & path",
-        u"VAR = $$relative_path(/root/sub/dir/file.ext, /root/sub)"_s, u"VAR = dir/file.ext"_s);
-    row("$$relative_path(): empty file & path", u"VAR = $$relative_path('', /root/sub)"_s,
-        u"VAR = ."_s);
+    addRow("$$relative_path(): relative file", u"VAR = $$relative_path(dir/file.ext)"_s,
+           u"VAR = dir/file.ext"_s);
+    addRow("$$relative_path(): relative file & relative path",
+           u"VAR = $$relative_path(dir/file.ext, some/where)"_s, u"VAR = dir/file.ext"_s);
+    addRow("$$relative_path(): relative file to empty", u"VAR = $$relative_path(dir/..)"_s,
+           u"VAR = ."_s);
+    addRow("$$relative_path(): absolute file & path",
+           u"VAR = $$relative_path(/root/sub/dir/file.ext, /root/sub)"_s, u"VAR = dir/file.ext"_s);
+    addRow("$$relative_path(): empty file & path", u"VAR = $$relative_path('', /root/sub)"_s,
+           u"VAR = ."_s);
     badArgs("$$relative_path(): bad number of arguments", u"$$relative_path(1, 2, 3)"_s,
             u"relative_path(path, [base]) requires one or two arguments."_s);
 
-    row("$$clean_path()", u"VAR = $$clean_path(foo//bar/../baz/)"_s, u"VAR = foo/baz"_s);
+    addRow("$$clean_path()", u"VAR = $$clean_path(foo//bar/../baz/)"_s, u"VAR = foo/baz"_s);
     badArgs("$$clean_path(): bad number of arguments", u"$$clean_path(1, 2)"_s,
             u"clean_path(path) requires one argument."_s);
-    row("$$system_path()", u"VAR = $$system_path(foo/bar\\\\baz)"_s, u"VAR = foo/bar/baz"_s);
+    addRow("$$system_path()", u"VAR = $$system_path(foo/bar\\\\baz)"_s, u"VAR = foo/bar/baz"_s);
     badArgs("$$system_path(): bad number of arguments", u"$$system_path(1, 2)"_s,
             u"system_path(path) requires one argument."_s);
-    row("$$shell_path()", u"VAR = $$shell_path(foo/bar\\\\baz)"_s, u"VAR = foo/bar/baz"_s);
+    addRow("$$shell_path()", u"VAR = $$shell_path(foo/bar\\\\baz)"_s, u"VAR = foo/bar/baz"_s);
     badArgs("$$shell_path(): bad number of arguments", u"$$shell_path(1, 2)"_s,
             u"shell_path(path) requires one argument."_s);
 
     const QString quotedOut = u"VAR = \"'some nasty & ugly\\\" path & thing\\\\'\""_s;
-    row("$$system_quote()",
-        u"IN = \nVAR = $$system_quote(\"some nasty & ugly\\\" path & thing\\\\\")"_s, quotedOut);
+    addRow("$$system_quote()",
+           u"IN = \nVAR = $$system_quote(\"some nasty & ugly\\\" path & thing\\\\\")"_s, quotedOut);
     badArgs("$$system_quote(): bad number of arguments", u"$$system_quote(1, 2)"_s,
             u"system_quote(arg) requires one argument."_s);
-    row("$$shell_quote()",
-        u"IN = \nVAR = $$shell_quote(\"some nasty & ugly\\\" path & thing\\\\\")"_s, quotedOut);
+    addRow("$$shell_quote()",
+           u"IN = \nVAR = $$shell_quote(\"some nasty & ugly\\\" path & thing\\\\\")"_s, quotedOut);
     badArgs("$$shell_quote(): bad number of arguments", u"$$shell_quote(1, 2)"_s,
             u"shell_quote(arg) requires one argument."_s);
 
-    row("$$getenv()", u"VAR = $$getenv(E1)"_s, u"VAR = 'env var'"_s);
+    addRow("$$getenv()", u"VAR = $$getenv(E1)"_s, u"VAR = 'env var'"_s);
     badArgs("$$getenv(): bad number of arguments", u"$$getenv(1, 2)"_s,
             u"getenv(arg) requires one argument."_s);
 }
@@ -364,9 +359,9 @@ void EvalTest::addReplaceFunctions(const QString &qindir, const QString &outdir)
 namespace {
 
 void limitRow(const char *name, const QString &in, const QString &out, const QString &msgs = {},
-              bool ok = true, const QByteArray &input = {})
+              bool ok = true, const QByteArray &input = {}, const QString &cycles = {})
 {
-    QTest::newRow(name) << in << out << msgs << ok << input;
+    QTest::newRow(name) << in << out << msgs << ok << input << cycles;
 }
 
 // Directories that lead back into themselves through symbolic links, beside
@@ -377,6 +372,9 @@ void limitRow(const char *name, const QString &in, const QString &out, const QSt
 //   c/y -> ../c2, c2/z -> ../c, c2/file2.txt
 bool makeCycles(const QString &root)
 {
+    // Each row makes the tree afresh; removing it does not follow the links.
+    if (!QDir(root).removeRecursively())
+        return false;
     QDir dir;
     if (!dir.mkpath(root + u"/a"_s) || !dir.mkpath(root + u"/b"_s)
         || !dir.mkpath(root + u"/c"_s) || !dir.mkpath(root + u"/c2"_s)) {
@@ -434,11 +432,9 @@ private:
 
 void EvalTest::replaceLimitsData(const Fixture &fixture)
 {
-    QTest::addColumn<QString>("in");
-    QTest::addColumn<QString>("out");
-    QTest::addColumn<QString>("msgs");
-    QTest::addColumn<bool>("ok");
+    addColumns();
     QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("cycles");
 
     // A sum that leaves 64 bits is an error, also on the way to one that fits.
     const QString overflow = u"##:1: num_add(): the sum does not fit in 64 bits."_s;
@@ -498,24 +494,28 @@ void EvalTest::replaceLimitsData(const Fixture &fixture)
     limitRow("prompt: end of input", question, u"VAR = UNDEF\nOK = UNDEF"_s,
              u"##:1: Unexpected EOF."_s, false, {});
 
+    // The tree is made by the row itself: listing the rows writes nothing.
     const QString root = fixture.outdir + u"/cycles"_s;
-    if (!makeCycles(root))
-        QSKIP("This file system cannot hold the symbolic links of the cycle rows.");
-    const QString qroot = DUvevEvaluator::quoteValue(ProString(root));
+    const QString qroot = quoted(root);
     limitRow("files: symbolic-link cycles",
              u"VAR = $$files("_s + qroot + u"/file*.txt, TRUE)"_s,
              u"VAR = "_s + qroot + u"/a/file1.txt "_s + qroot + u"/c2/file2.txt "_s + qroot
-                     + u"/b/x/file1.txt "_s + qroot + u"/c/y/file2.txt"_s);
+                     + u"/b/x/file1.txt "_s + qroot + u"/c/y/file2.txt"_s,
+             {}, true, {}, root);
     limitRow("files: not recursive beyond 32 bits",
              u"VAR = $$files("_s + qroot + u"/*, 3000000000)"_s,
              u"VAR = "_s + qroot + u"/a "_s + qroot + u"/b "_s + qroot + u"/c "_s + qroot
-                     + u"/c2"_s);
+                     + u"/c2"_s,
+             {}, true, {}, root);
 }
 
 void EvalTest::replaceLimits(const Fixture &fixture)
 {
     QFETCH(QByteArray, input);
+    QFETCH(QString, cycles);
 
+    if (!cycles.isEmpty() && !makeCycles(cycles))
+        QSKIP("This file system cannot hold the symbolic links of the cycle rows.");
     const StdinReplacement stdinReplacement(input);
     QVERIFY(stdinReplacement.isActive());
     proEval(fixture);

@@ -128,9 +128,16 @@ private slots:
     void upwardWalksEnd_data();
     void upwardWalksEnd();
     void prepareProjectWithoutOutputDirectory();
+    void cacheFileDiscovery_data();
+    void cacheFileDiscovery();
     void projectPhases();
+    void templateRules_data();
+    void templateRules();
     void baseEnvironmentReused();
+    void failedSpecKept();
+    void defaultSpecLink();
     void featureLookup();
+    void featureOverridesItsNamesake();
     void circularInclusion();
 
     void cacheWrites_data();
@@ -139,6 +146,7 @@ private slots:
     void cacheFailures_data();
     void cacheFailures();
     void cacheWithoutOutputDirectory();
+    void cacheSearchPath();
 
     void commandLine_data();
     void commandLine();
@@ -205,6 +213,60 @@ void ProjectLanguageSetupTest::prepareProjectWithoutOutputDirectory()
     QCOMPARE(found.stashFile, tree.dir.path() + "/.duvev.stash"_L1);
 }
 
+void ProjectLanguageSetupTest::cacheFileDiscovery_data()
+{
+    QTest::addColumn<QString>("namedCache");   // DUvevGlobals::cacheFile, relative to the tree
+    QTest::addColumn<QString>("confDir");      // where a .duvev.conf lies, if anywhere
+    QTest::addColumn<QString>("projectDir");
+    QTest::addColumn<QString>("outDir");
+    QTest::addColumn<QStringList>("expected"); // conf, cache, source root, build root, stash
+
+    // A named cache file makes its directory the build root; nothing else is
+    // searched, and the stash is looked for from the output directory up to it.
+    QTest::newRow("named cache file")
+            << u"build/.duvev.cache"_s << QString() << u"src/sub"_s << u"build/sub"_s
+            << QStringList { QString(), u"build/.duvev.cache"_s, QString(), u"build"_s,
+                             u"build/.duvev.stash"_s };
+    // An in-source build: the source root stays unset.
+    QTest::newRow("conf where source and build meet")
+            << QString() << u"build"_s << u"build/sub"_s << u"build/sub"_s
+            << QStringList { u"build/.duvev.conf"_s, QString(), QString(), u"build"_s,
+                             u"build/.duvev.stash"_s };
+    QTest::newRow("conf in a separate source tree")
+            << QString() << u"src"_s << u"src/sub"_s << u"build/sub"_s
+            << QStringList { u"src/.duvev.conf"_s, QString(), u"src"_s, u"build"_s,
+                             u"build/.duvev.stash"_s };
+}
+
+void ProjectLanguageSetupTest::cacheFileDiscovery()
+{
+    QFETCH(QString, namedCache);
+    QFETCH(QString, confDir);
+    QFETCH(QString, projectDir);
+    QFETCH(QString, outDir);
+    QFETCH(QStringList, expected);
+
+    Tree tree;
+    const QString root = tree.dir.path() + u'/';
+    const auto inTree = [&root](const QString &path) {
+        return path.isEmpty() ? QString() : root + path;
+    };
+    if (!namedCache.isEmpty())
+        tree.globals.cacheFile = inTree(namedCache);
+    if (!confDir.isEmpty())
+        writeText(inTree(confDir) + "/.duvev.conf"_L1, "");
+    DUvevEvaluator evaluator(&tree.globals, &tree.parser, &tree.vfs, &tree.handler);
+    evaluator.outputDirectory = inTree(outDir);
+    QVERIFY(evaluator.prepareProject(inTree(projectDir)));
+    const QStringList actual = { evaluator.confFile, evaluator.cacheFile, evaluator.sourceRoot,
+                                 evaluator.buildRoot, evaluator.stashFile };
+    QStringList wanted;
+    for (const QString &path : std::as_const(expected))
+        wanted << inTree(path);
+    QCOMPARE(actual, wanted);
+    QCOMPARE(evaluator.superCacheFile, QString());
+}
+
 void ProjectLanguageSetupTest::projectPhases()
 {
     Tree tree;
@@ -230,6 +292,41 @@ void ProjectLanguageSetupTest::projectPhases()
     QCOMPARE(tree.values("PWD"), QString());
 }
 
+void ProjectLanguageSetupTest::templateRules_data()
+{
+    QTest::addColumn<QString>("userTemplate");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("none given") << QString() << QString() << QString() << u"app"_s;
+    QTest::newRow("first of several") << QString() << QString() << u"TEMPLATE = lib app"_s
+                                      << u"lib"_s;
+    QTest::newRow("prefix added at set-up") << QString() << u"vc"_s << QString() << u"vcapp"_s;
+    QTest::newRow("prefix added on assignment") << QString() << u"vc"_s << u"TEMPLATE = lib"_s
+                                                << u"vclib"_s;
+    QTest::newRow("prefix not doubled") << QString() << u"vc"_s << u"TEMPLATE = vcapp"_s
+                                        << u"vcapp"_s;
+    QTest::newRow("user template wins") << u"subdirs"_s << QString() << u"TEMPLATE = lib"_s
+                                        << u"subdirs"_s;
+    QTest::newRow("user template with prefix") << u"lib"_s << u"vc"_s << QString()
+                                               << u"vclib"_s;
+}
+
+void ProjectLanguageSetupTest::templateRules()
+{
+    QFETCH(QString, userTemplate);
+    QFETCH(QString, prefix);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    Tree tree;
+    tree.globals.userTemplate = userTemplate;
+    tree.globals.userTemplatePrefix = prefix;
+    QCOMPARE(tree.visit(text, tree.out), DUvevEvaluator::EvalTrue);
+    QCOMPARE(tree.values("TEMPLATE"), expected);
+}
+
 void ProjectLanguageSetupTest::baseEnvironmentReused()
 {
     Tree tree;
@@ -245,6 +342,41 @@ void ProjectLanguageSetupTest::baseEnvironmentReused()
     QCOMPARE(tree.visit(u"option(host_build)"_s, tree.out, u"host"_s), DUvevEvaluator::EvalFalse);
     QCOMPARE(tree.handler.messages, QStringList { u"310: Could not find duvev spec 'nospec'."_s });
     QCOMPARE(tree.globals.baseEnvironments.size(), 2);
+}
+
+void ProjectLanguageSetupTest::failedSpecKept()
+{
+    Tree tree;
+    const QString specDir = tree.dir.path() + "/mkspecs/broken"_L1;
+    QVERIFY(QDir().mkpath(specDir));
+    tree.globals.targetSpec = u"broken"_s;
+    QCOMPARE(tree.visit(u"A = 1"_s, tree.out), DUvevEvaluator::EvalFalse);
+    QCOMPARE(tree.handler.messages.size(), 2);
+    QVERIFY2(tree.handler.messages.at(0).contains(specDir + "/duvev.conf: "_L1),
+             qPrintable(tree.handler.messages.at(0)));
+    QCOMPARE(tree.handler.messages.at(1),
+             u"310: Could not read duvev configuration file "_s + specDir + "/duvev.conf."_L1);
+
+    // The failed base stays: the next project of the tree starts from it
+    // without a second attempt, and is evaluated.
+    tree.handler.messages.clear();
+    QCOMPARE(tree.visit(u"A = 2"_s, tree.out, u"other"_s), DUvevEvaluator::EvalTrue);
+    QCOMPARE(tree.handler.messages, QStringList());
+    QCOMPARE(tree.values("A"), u"2"_s);
+    QCOMPARE(tree.globals.baseEnvironments.size(), 1);
+}
+
+void ProjectLanguageSetupTest::defaultSpecLink()
+{
+    // The default spec is a link to the real one, which DUVEVSPEC then names.
+    Tree tree;
+    const QString mkspecs = tree.dir.path() + "/mkspecs"_L1;
+    QVERIFY(QFile::link(u"myspec"_s, mkspecs + "/default"_L1));
+    tree.globals.targetSpec.clear();
+    QCOMPARE(tree.visit(QString(), tree.out), DUvevEvaluator::EvalTrue);
+    QCOMPARE(tree.handler.messages, QStringList());
+    QCOMPARE(tree.values("DUVEVSPEC"), mkspecs + "/myspec"_L1);
+    QCOMPARE(tree.evaluator->specName, u"myspec"_s);
 }
 
 void ProjectLanguageSetupTest::featureLookup()
@@ -273,6 +405,19 @@ void ProjectLanguageSetupTest::featureLookup()
     QCOMPARE(roots.count(features), 1);
     for (const QString &root : roots)
         QVERIFY2(root.endsWith(u'/'), qPrintable(root));
+}
+
+void ProjectLanguageSetupTest::featureOverridesItsNamesake()
+{
+    // The spec's own feature comes first and hands on to the common one of
+    // the same name, which a plain lookup from the project would never reach.
+    Tree tree;
+    const QString mkspecs = tree.dir.path() + "/mkspecs"_L1;
+    writeText(mkspecs + "/myspec/features/over.prf"_L1, "OVER += spec\nload(over)\n");
+    writeText(mkspecs + "/features/over.prf"_L1, "OVER += common\n");
+    QCOMPARE(tree.visit(u"load(over)\nload(over.prf)"_s, tree.out), DUvevEvaluator::EvalTrue);
+    QCOMPARE(tree.values("OVER"), u"spec common"_s);
+    QCOMPARE(tree.handler.messages, QStringList { u"210: Feature over.prf already included"_s });
 }
 
 void ProjectLanguageSetupTest::circularInclusion()
@@ -461,6 +606,27 @@ void ProjectLanguageSetupTest::cacheWithoutOutputDirectory()
     QCOMPARE(tree.values("D"), u"1"_s);
     for (const QString &file : rootFiles)
         QVERIFY2(!QFile::exists(file), qPrintable(file));
+}
+
+void ProjectLanguageSetupTest::cacheSearchPath()
+{
+    // A search path put into the super cache reaches the base environment's
+    // spec and feature search at once, and this evaluator's feature search.
+    Tree tree;
+    const QString extra = tree.dir.path() + "/extra"_L1;
+    writeText(extra + "/mkspecs/features/extrafeat.prf"_L1, "EXTRA = 1\n");
+    StdoutCapture capture;
+    QCOMPARE(tree.visit(u"DUVEVPATH = "_s + extra + "\ncache(DUVEVPATH, super)\n"
+                                                    "load(extrafeat)"_L1,
+                        tree.out),
+             DUvevEvaluator::EvalTrue);
+    capture.take();
+    QCOMPARE(tree.handler.messages, QStringList());
+    QCOMPARE(tree.values("EXTRA"), u"1"_s);
+    const DUvevEvaluator *base = tree.globals.baseEnvironments.begin().value()->evaluator;
+    QCOMPARE(base->cacheDuvevPath, QStringList { extra });
+    QCOMPARE(base->mkspecPaths.value(0), extra + "/mkspecs"_L1);
+    QCOMPARE(tree.evaluator->featureRoots.data(), base->featureRoots.data());
 }
 
 void ProjectLanguageSetupTest::commandLine_data()

@@ -483,6 +483,14 @@ void EvalTest::replaceLimitsData(const Fixture &fixture)
              u"VAR =\nSTATUS = 0"_s, {}, true, unread);
     limitRow("system: cat sees the end of its input",
              u"VAR = $$system(timeout 10 cat; echo $?)"_s, u"VAR = 0"_s, {}, true, unread);
+    // The included file removes its own directory: the next command cannot
+    // run there, and system() must not take that for success.
+    const QString gone = quoted(fixture.outdir + u"/gone"_s);
+    limitRow("system(): working directory gone",
+             u"LINES = $$quote(system(rm -r "_s + gone
+                     + u"): RAN = 1) $$quote(system(true): OK = 1)\nwrite_file("_s + gone
+                     + u"/gone.pri, LINES)\ninclude("_s + gone + u"/gone.pri)"_s,
+             u"RAN = 1\nOK = UNDEF"_s);
 
     const QString question = u"VAR = $$prompt(Proceed)\nOK = 1"_s;
     limitRow("prompt: answer", question, u"VAR = yes please\nOK = 1"_s, {}, true,

@@ -475,6 +475,15 @@ void EvalTest::replaceLimitsData(const Fixture &fixture)
              u"##:2: find(): Encountered invalid regular expression 'a[b'."_s);
     limitRow("replace: invalid expression", u"IN = a\nVAR = $$replace(IN, [a, b)"_s,
              u"VAR ="_s, u"##:2: replace(): Encountered invalid regular expression '[a'."_s);
+    limitRow("contains(): invalid expression", u"IN = a\ncontains(IN, a[b): OK = 1"_s,
+             u"OK = UNDEF"_s, u"##:2: contains(): Encountered invalid regular expression 'a[b'."_s);
+    limitRow("infile(): invalid expression",
+             u"infile("_s + quoted(fixture.indir)
+                     + u"/fromfile/infile.prx, DEFINES, a[b): OK = 1"_s,
+             u"OK = UNDEF"_s, u"##:1: infile(): Encountered invalid regular expression 'a[b'."_s);
+    limitRow("discard_from(): inside a function",
+             u"defineTest(func) {\ndiscard_from(include/inc.pri): OK = 1\nexport(OK)\n}\nfunc()"_s,
+             u"OK = UNDEF"_s, u"##:2: discard_from() cannot be called from functions."_s);
 
     // The program's own standard input holds text: the command must not see
     // it, and must not wait for more.

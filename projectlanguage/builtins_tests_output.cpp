@@ -60,7 +60,9 @@ DUvevEvaluator::EvalResult DUvevEvaluator::evaluateOutputTest(int id, const ProK
         QProcess proc;
         proc.setProcessChannelMode(QProcess::ForwardedChannels);
         runProcess(&proc, args.at(0).toQString());
-        return boolResult(proc.exitStatus() == QProcess::NormalExit && proc.exitCode() == 0);
+        // A shell that never started reports a normal exit with code 0.
+        return boolResult(proc.error() != QProcess::FailedToStart
+                          && proc.exitStatus() == QProcess::NormalExit && proc.exitCode() == 0);
     }
     case T_EXISTS: {
         const QString file = filePathEnvArg0(args);

@@ -475,6 +475,15 @@ void EvalTest::replaceLimitsData(const Fixture &fixture)
              u"##:2: find(): Encountered invalid regular expression 'a[b'."_s);
     limitRow("replace: invalid expression", u"IN = a\nVAR = $$replace(IN, [a, b)"_s,
              u"VAR ="_s, u"##:2: replace(): Encountered invalid regular expression '[a'."_s);
+    limitRow("contains(): invalid expression", u"IN = a\ncontains(IN, a[b): OK = 1"_s,
+             u"OK = UNDEF"_s, u"##:2: contains(): Encountered invalid regular expression 'a[b'."_s);
+    limitRow("infile(): invalid expression",
+             u"infile("_s + quoted(fixture.indir)
+                     + u"/fromfile/infile.prx, DEFINES, a[b): OK = 1"_s,
+             u"OK = UNDEF"_s, u"##:1: infile(): Encountered invalid regular expression 'a[b'."_s);
+    limitRow("discard_from(): inside a function",
+             u"defineTest(func) {\ndiscard_from(include/inc.pri): OK = 1\nexport(OK)\n}\nfunc()"_s,
+             u"OK = UNDEF"_s, u"##:2: discard_from() cannot be called from functions."_s);
 
     // The program's own standard input holds text: the command must not see
     // it, and must not wait for more.
@@ -483,6 +492,14 @@ void EvalTest::replaceLimitsData(const Fixture &fixture)
              u"VAR =\nSTATUS = 0"_s, {}, true, unread);
     limitRow("system: cat sees the end of its input",
              u"VAR = $$system(timeout 10 cat; echo $?)"_s, u"VAR = 0"_s, {}, true, unread);
+    // The included file removes its own directory: the next command cannot
+    // run there, and system() must not take that for success.
+    const QString gone = quoted(fixture.outdir + u"/gone"_s);
+    limitRow("system(): working directory gone",
+             u"LINES = $$quote(system(rm -r "_s + gone
+                     + u"): RAN = 1) $$quote(system(true): OK = 1)\nwrite_file("_s + gone
+                     + u"/gone.pri, LINES)\ninclude("_s + gone + u"/gone.pri)"_s,
+             u"RAN = 1\nOK = UNDEF"_s);
 
     const QString question = u"VAR = $$prompt(Proceed)\nOK = 1"_s;
     limitRow("prompt: answer", question, u"VAR = yes please\nOK = 1"_s, {}, true,

@@ -731,6 +731,8 @@ void DUvevEvaluator::evaluateCommand(const QString &cmds, const QString &where)
 DUvevEvaluator::EvalResult DUvevEvaluator::checkRequirements(const ProStringList &deps)
 {
     static const ProKey failedKey("DUVEV_FAILED_REQUIREMENTS");
+    // The variable exists after every check, empty when nothing failed.
+    valuesRef(failedKey);
     for (const ProString &dep : deps) {
         const int line = currentLocation.line == 0xffff ? -1 : currentLocation.line;
         const EvalResult ret = evaluateConditional(dep.toQStringView(), currentFileName(), line);

@@ -392,10 +392,11 @@ QString DUvevEvaluator::formatValueList(const ProStringList &vals, bool commas)
 QString DUvevEvaluator::formatValueListList(const QList<ProStringList> &lists)
 {
     QString ret;
-    for (const ProStringList &list : lists) {
-        if (!ret.isEmpty())
+    for (qsizetype i = 0; i < lists.size(); ++i) {
+        // An empty list still takes its place between the separators.
+        if (i)
             ret += ", "_L1;
-        ret += formatValueList(list);
+        ret += formatValueList(lists.at(i));
     }
     return ret;
 }

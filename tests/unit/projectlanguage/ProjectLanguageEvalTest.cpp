@@ -96,6 +96,7 @@ private slots:
     void quoteValue();
     void formatValue_data();
     void formatValue();
+    void formatValueLists();
     void isActiveConfig_data();
     void isActiveConfig();
     void placeholderHidesOuterValue();
@@ -310,6 +311,15 @@ void ProjectLanguageEvalTest::formatValue()
     QCOMPARE(DUvevEvaluator::formatValue(ProString(value), force), formatted);
 }
 
+void ProjectLanguageEvalTest::formatValueLists()
+{
+    const ProStringList ab { ProString("a"), ProString("b c") };
+    QCOMPARE(DUvevEvaluator::formatValueList(ab, true), u"a, \"b c\""_s);
+    QCOMPARE(DUvevEvaluator::formatValueList(ab, false), u"a \"b c\""_s);
+    // Empty argument lists keep their places between the separators.
+    QCOMPARE(DUvevEvaluator::formatValueListList({ {}, ab, {} }), u", a \"b c\", "_s);
+}
+
 void ProjectLanguageEvalTest::isActiveConfig_data()
 {
     QTest::addColumn<QString>("word");
@@ -430,6 +440,9 @@ void ProjectLanguageEvalTest::evaluate_data()
     QTest::newRow("requirements") << u"REQUIRES = false true !true"_s
                                   << QStringList { u"DUVEV_FAILED_REQUIREMENTS=false !true"_s }
                                   << QStringList() << true;
+    QTest::newRow("requirements all met") << u"REQUIRES = true"_s
+                                          << QStringList { u"DUVEV_FAILED_REQUIREMENTS="_s }
+                                          << QStringList() << true;
     QTest::newRow("PWD after the file") << QString() << QStringList { u"PWD=\"\""_s }
                                         << QStringList() << true;
 

@@ -54,6 +54,14 @@ struct PendingDir
 
 } // namespace
 
+QString qt_readRegistryKey(void *parentHandle, const QString &rSubkey, unsigned long options)
+{
+    Q_UNUSED(parentHandle);
+    Q_UNUSED(rSubkey);
+    Q_UNUSED(options);
+    return QString();
+}
+
 QString DUvevEvaluator::resolvePath(const QString &fileName) const
 {
     return IoUtils::resolvePath(currentDirectory(), fileName);

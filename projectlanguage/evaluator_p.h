@@ -99,3 +99,6 @@ inline const DUvevStatics &statics()
 bool stepUpDirectory(QString *dir);
 
 } // namespace DUvevInternal
+
+// The registry reader of read_registry(); this platform has no registry.
+QString qt_readRegistryKey(void *parentHandle, const QString &rSubkey, unsigned long options);

@@ -46,7 +46,8 @@ void addControlStructs();
 void addReplaceFunctions(const QString &qindir, const QString &outdir);
 void addTestFunctions(const QString &qindir, const Fixture &fixture);
 // Replace functions at their limits: 64-bit sums, standard input, shell
-// commands that read it, and directory trees with symbolic-link cycles.
+// commands that read it, and directory trees with symbolic-link cycles; also
+// error paths, output modes and exit codes the main table leaves out.
 // The rows add a column "input", the bytes standard input holds meanwhile.
 void replaceLimitsData(const Fixture &fixture);
 void replaceLimits(const Fixture &fixture);

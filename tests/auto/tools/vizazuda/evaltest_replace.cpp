@@ -6,6 +6,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryFile>
 #include <QtTest/QTest>
 
@@ -510,6 +511,34 @@ void EvalTest::replaceLimitsData(const Fixture &fixture)
              true, "Joe\n");
     limitRow("prompt: end of input", question, u"VAR = UNDEF\nOK = UNDEF"_s,
              u"##:1: Unexpected EOF."_s, false, {});
+
+    // The status variable: the exit code, or -1 when the shell did not end
+    // by itself; the output written before the end still counts.
+    limitRow("system: exit code", u"VAR = $$system(echo out; exit 3, lines, STATUS)"_s,
+             u"VAR = out\nSTATUS = 3"_s);
+    limitRow("system: killed",
+             u"VAR = $$system(echo out; kill -9 $${LITERAL_DOLLAR}$${LITERAL_DOLLAR}, , STATUS)"_s,
+             u"VAR = out\nSTATUS = -1"_s);
+
+    // Line feeds show as NL: expected values are plain text.
+    const QString file1 = quoted(fixture.indir) + u"/cat/file1.txt"_s;
+    const QString showBreaks = u"\nVAR = $$replace(RAW, \\\\n, NL)"_s;
+    limitRow("cat: blob mode", u"RAW = $$cat("_s + file1 + u", blob)"_s + showBreaks,
+             u"VAR = \"\\\"Hello, world.\\\"NLfoo bar bazNL\""_s);
+    limitRow("cat: line breaks kept", u"RAW = $$cat("_s + file1 + u", FALSE)"_s + showBreaks,
+             u"VAR = '\"Hello, world.\"' NL foo bar baz NL"_s);
+
+    limitRow("files: invalid wildcard", u"VAR = $$files(nowhere/[)"_s, u"VAR ="_s,
+             u"##:1: files(): Encountered invalid wildcard expression '%1'."_s.arg(
+                     QRegularExpression::wildcardToRegularExpression(u"["_s)));
+
+    // Items on a dependency cycle never become ready; independent items of
+    // equal priority keep their order.
+    limitRow("resolve_depends: cycle left out",
+             u"a.depends = b\nb.depends = a\nVAR = $$resolve_depends($$list(x a y))"_s,
+             u"VAR = x y"_s);
+    limitRow("sort_depends: independent items in order",
+             u"VAR = $$sort_depends($$list(x y z))"_s, u"VAR = x y z"_s);
 
     // The tree is made by the row itself: listing the rows writes nothing.
     const QString root = fixture.outdir + u"/cycles"_s;

@@ -153,6 +153,16 @@ void DUvevEvaluator::initFunctionStatics()
     fillTable(sharedStatics.testBuiltins, testInits, std::size(testInits));
 }
 
+// Every built-in call passes here: a wrong count reports the usage text.
+bool DUvevEvaluator::checkArgumentCount(const DUvevBuiltin &adef, const ProStringList &args)
+{
+    const int argc = argumentCount(args);
+    if (argc >= adef.minArgs && argc <= adef.maxArgs)
+        return true;
+    evalError(adef.usage);
+    return false;
+}
+
 DUvevEvaluator::EvalResult DUvevEvaluator::evaluateBuiltinExpand(const DUvevBuiltin &adef,
                                                                  const ProKey &func,
                                                                  const ProStringList &args,
@@ -160,11 +170,8 @@ DUvevEvaluator::EvalResult DUvevEvaluator::evaluateBuiltinExpand(const DUvevBuil
 {
     traceMsg("calling built-in $$%s(%s)", func.toQString().toLocal8Bit().constData(),
              args.join(u',').toLocal8Bit().constData());
-    const int argc = argumentCount(args);
-    if (argc < adef.minArgs || argc > adef.maxArgs) {
-        evalError(adef.usage);
+    if (!checkArgumentCount(adef, args))
         return EvalTrue;
-    }
 
     switch (adef.index) {
     case E_EVAL:
@@ -203,11 +210,8 @@ DUvevEvaluator::EvalResult DUvevEvaluator::evaluateBuiltinConditional(const DUve
 {
     traceMsg("calling built-in %s(%s)", func.toQString().toLocal8Bit().constData(),
              args.join(u',').toLocal8Bit().constData());
-    const int argc = argumentCount(args);
-    if (argc < adef.minArgs || argc > adef.maxArgs) {
-        evalError(adef.usage);
+    if (!checkArgumentCount(adef, args))
         return EvalFalse;
-    }
 
     switch (adef.index) {
     // Test-function bodies, by domain (builtins_tests*.cpp)

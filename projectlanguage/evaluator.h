@@ -178,6 +178,7 @@ public:
     EvalResult evaluateBoolFunction(const ProFunctionDef &func,
                                     const QList<ProStringList> &argumentsList,
                                     const ProString &function);
+    bool checkArgumentCount(const DUvevInternal::DUvevBuiltin &adef, const ProStringList &args);
     EvalResult evaluateBuiltinExpand(const DUvevInternal::DUvevBuiltin &adef,
                                      const ProKey &function, const ProStringList &args,
                                      ProStringList &ret);

@@ -486,6 +486,19 @@ void ProjectLanguageEvalTest::evaluate_data()
             << u"defineReplace(f) { return($$f()) }\nVAR = $$f()\nAFTER = 1"_s
             << QStringList { u"VAR UNDEF"_s, u"AFTER UNDEF"_s }
             << QStringList { u"310 1: Ran into infinite recursion (depth > 100)."_s } << false;
+    // Each call recurses on the rest of its arguments, so 99 values make 99
+    // nested calls: the deepest allowed from a file's top level.
+    QTest::newRow("deepest allowed call")
+            << u"defineReplace(peel) {\nRET = bottom\nREST = $$member(1, 1, -1)\n"
+               "!isEmpty(REST): RET = $$peel($$REST)\nreturn($$RET) }\n"
+               "for(i, 1..99): LIST += $$i\nVAR = $$peel($$LIST)\nAFTER = 1"_s
+            << QStringList { u"VAR=bottom"_s, u"AFTER=1"_s } << QStringList() << true;
+    QTest::newRow("one call beyond the deepest")
+            << u"defineReplace(peel) {\nRET = bottom\nREST = $$member(1, 1, -1)\n"
+               "!isEmpty(REST): RET = $$peel($$REST)\nreturn($$RET) }\n"
+               "for(i, 1..100): LIST += $$i\nVAR = $$peel($$LIST)\nAFTER = 1"_s
+            << QStringList { u"VAR UNDEF"_s, u"AFTER UNDEF"_s }
+            << QStringList { u"310 4: Ran into infinite recursion (depth > 100)."_s } << false;
     QTest::newRow("definition skipped by its condition")
             << u"true| defineTest(f) { return(true) }\nf(): VAR = 1"_s
             << QStringList { u"VAR UNDEF"_s }

@@ -139,6 +139,7 @@ private slots:
     void featureLookup();
     void featureOverridesItsNamesake();
     void circularInclusion();
+    void rewrittenFileIncludedAgain();
 
     void cacheWrites_data();
     void cacheWrites();
@@ -451,6 +452,38 @@ void ProjectLanguageSetupTest::circularInclusion()
     QCOMPARE(ev.evaluateFileChecked(QString(), DUvevHandler::KindInclude, DUvevEvaluator::LoadBare),
              DUvevEvaluator::EvalFalse);
     QCOMPARE(tree.handler.messages.size(), 2);
+}
+
+void ProjectLanguageSetupTest::rewrittenFileIncludedAgain()
+{
+    // With a parse cache, a file that the project rewrites must be parsed
+    // again when it is included after the write.
+    QTemporaryDir dir;
+    RecordingHandler handler;
+    DUvevVfs vfs;
+    ProFileCache cache;
+    DUvevParser parser(&cache, &vfs, &handler);
+    DUvevGlobals globals;
+    DUvevEvaluator evaluator(&globals, &parser, &vfs, &handler);
+    const QString inc = dir.path() + "/inc.pri"_L1;
+    const QString text = u"INC = "_s + inc + uR"(
+FIRST_TEXT = V=one
+write_file($$INC, FIRST_TEXT)
+include($$INC)
+FIRST = $$V
+SECOND_TEXT = V=two
+write_file($$INC, SECOND_TEXT)
+include($$INC)
+SECOND = $$V
+)"_s;
+    ProFile *pro = parser.parsedProBlock(text, 0, u"(test)"_s, 1);
+    QCOMPARE(evaluator.visitProFile(pro, DUvevHandler::KindProject, DUvevEvaluator::LoadBare),
+             DUvevEvaluator::EvalTrue);
+    pro->deref();
+    QCOMPARE(handler.messages, QStringList());
+    QCOMPARE(evaluator.values(ProKey("FIRST")).join(u' '), u"one"_s);
+    QCOMPARE(evaluator.values(ProKey("SECOND")).join(u' '), u"two"_s);
+    QCOMPARE(readText(inc), QByteArray("V=two\n"));
 }
 
 void ProjectLanguageSetupTest::cacheWrites_data()

@@ -164,6 +164,13 @@ void EvalTest::addTestFunctions(const QString &qindir, const Fixture &fixture)
            "count(VAR, 2, <=): OKLE = 1\n"_s,
            u"OKE1 = UNDEF\nOKE2 = UNDEF\nOKE3 = UNDEF\nOKE4 = UNDEF\nOKG1 = UNDEF\n"
            "OKG2 = UNDEF\nOKGE = UNDEF\nOKL1 = UNDEF\nOKL2 = UNDEF\nOKLE = UNDEF"_s);
+    // A list exactly as long as the count: only the operators that admit
+    // equality hold.
+    addRow("count(operators): at equality",
+           u"VAR = one two three\n"
+           "count(VAR, 3, >=): OKGE = 1\n"
+           "count(VAR, 3, <=): OKLE = 1\n"_s,
+           u"OKGE = 1\nOKLE = 1"_s);
     addRow("count(): bad operator", u"VAR = one two three\ncount(VAR, 2, !!!): OK = 1"_s,
            u"OK = UNDEF"_s, u"##:2: Unexpected modifier to count(!!!)."_s, true);
     badArgs("count", u"count(1): OK = 1\ncount(1, 2, 3, 4): OK = 1"_s,

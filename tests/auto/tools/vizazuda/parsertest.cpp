@@ -587,6 +587,25 @@ void addParseControlStatements()
                << H(TokHashLiteral) << HS(L"ever") << H(TokValueTerminator) << /* body */ I(1)
                << H(TokTerminator)),
            u"in:1: Unexpected 'else'."_s, false);
+    // A brace-less loop or function body ends with its line: an else on the
+    // next line cannot reach a condition inside it. The else is dropped, so
+    // its colon has nothing to join.
+    addRow("for-test-newline-else",
+           u"for(ever): foo\nelse: bar"_s,
+           TS(),
+           u"in:2: Unexpected 'else'.\nin:2: AND operator without prior condition."_s, false);
+    addRow("for-test-assignment-newline-else",
+           u"for(ever): foo: VAR = 1\nelse: bar"_s,
+           TS(),
+           u"in:2: Unexpected 'else'.\nin:2: AND operator without prior condition."_s, false);
+    addRow("defineTest-test-newline-else",
+           u"defineTest(fn): foo\nelse: bar"_s,
+           TS(),
+           u"in:2: Unexpected 'else'.\nin:2: AND operator without prior condition."_s, false);
+    addRow("defineTest-test-assignment-newline-else",
+           u"defineTest(fn): foo: VAR = 1\nelse: bar"_s,
+           TS(),
+           u"in:2: Unexpected 'else'.\nin:2: AND operator without prior condition."_s, false);
     addRow("double-test-else",
            u"foo bar\nelse"_s,
            TS( << H(TokBranch) << /* then branch */ I(0) << /* else branch */ I(1)

@@ -842,6 +842,11 @@ void StrictCharSuite::normalization_data()
 
 void StrictCharSuite::normalization()
 {
+    // The runner still calls us when normalization_data failed and left no
+    // rows; fetching would then abort the whole program.
+    if (!QTest::currentDataTag())
+        QSKIP("No normalization data: normalization_data failed.");
+
     QFETCH(QStringList, columns);
     QFETCH(int, part);
     Q_UNUSED(part);
@@ -899,7 +904,8 @@ void StrictCharSuite::normalization()
 void StrictCharSuite::normalization_manual()
 {
     {
-        // 0x221 was unassigned in Unicode 3.2, so that version leaves the string alone.
+        // A starter between the letter and the grave accent blocks their
+        // composition, whether or not the Unicode version knows the starter.
         QString decomposed;
         decomposed += QChar(0x41);
         decomposed += QChar(0x221);
@@ -988,8 +994,8 @@ void StrictCharSuite::normalization_manual()
 
 void StrictCharSuite::normalizationCorrections()
 {
-    // Characters whose decomposition the Unicode Consortium corrected after
-    // 3.1: limiting normalization to that version must give the old result.
+    // Decompositions corrected after the characters were assigned (0xF951 in
+    // Unicode 3.2, 0x2F868 in 4.0): an earlier version keeps the old mapping.
     QString s;
     s += QChar(0xF951);
     {

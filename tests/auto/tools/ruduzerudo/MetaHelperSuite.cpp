@@ -50,8 +50,9 @@ private slots:
 
 namespace {
 
-// The encoders' completeness probe remembers its answer per tag type; our own tag
-// keeps those answers apart from any other user of the same types.
+// The encoders' unique tag. A tag other than void lets a method's parameter type be
+// incomplete, recording no meta type for it; the completeness probe remembers its
+// answer per tag, so ours keeps its answers apart from any other user of the types.
 struct EncoderTag
 {
 };
@@ -382,6 +383,19 @@ template <size_t N> void checkArrayHeader(const uint (&data)[N], uint flags)
     QCOMPARE_LT(data[10], N);
 }
 
+
+// What both complete arrays of a class hold: class infos, the property group and
+// the enumeration group, with property access in the static meta-call.
+template <size_t N> void checkSharedSections(const uint (&data)[N], MetaTypes metaTypes)
+{
+    checkArrayHeader(data, PropertyAccessInStaticMetaCall);
+    checkClassInfos(data);
+    QCOMPARE(data[6], 3U);
+    checkProperties(data, metaTypes);
+    QCOMPARE(data[8], 4U);
+    checkEnums(data, metaTypes);
+}
+
 } // namespace
 
 // Throw-on-fail is counted by the runner: each slot that switches it on does so
@@ -690,12 +704,7 @@ void MetaHelperSuite::uintArrayNoMethods()
 
     {
         const QTest::ThrowOnFailEnabler throwOnFail;
-        checkArrayHeader(data, PropertyAccessInStaticMetaCall);
-        checkClassInfos(data);
-        QCOMPARE(data[6], 3U);
-        checkProperties(data, metaTypes);
-        QCOMPARE(data[8], 4U);
-        checkEnums(data, metaTypes);
+        checkSharedSections(data, metaTypes);
     }
     QCOMPARE(data[4], 0U);
     QCOMPARE(data[10], 0U);
@@ -713,12 +722,7 @@ void MetaHelperSuite::uintArray()
     const auto &metaTypes = contents.relocatingData.metaTypes;
 
     const QTest::ThrowOnFailEnabler throwOnFail;
-    checkArrayHeader(data, PropertyAccessInStaticMetaCall);
-    checkClassInfos(data);
-    QCOMPARE(data[6], 3U);
-    checkProperties(data, metaTypes);
-    QCOMPARE(data[8], 4U);
-    checkEnums(data, metaTypes);
+    checkSharedSections(data, metaTypes);
     QCOMPARE(data[4], 3U);
     checkMethods(data, metaTypes);
     QCOMPARE(data[10], 3U);

@@ -37,8 +37,8 @@ struct Overloaded
 
 struct Shape
 {
+    friend bool operator==(Shape, Shape) = default;
 };
-bool operator==(Shape, Shape);
 
 template <typename T>
 using SizeResult = decltype(std::declval<const T &>().size());

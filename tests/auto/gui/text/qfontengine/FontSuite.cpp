@@ -51,6 +51,8 @@ private slots:
 private:
     void setupApplication();
     static void data();
+    template <typename Check>
+    static void withRowEngine(Check check);
 
     QByteArray platformArgument;
     QList<const char *> argumentList;
@@ -171,7 +173,10 @@ void FontSuite::cleanup()
     argumentList.clear();
 }
 
-void FontSuite::glyphCount()
+// Runs check on the engine of the row's candidate, once that engine is known to
+// be of the global row's type.
+template <typename Check>
+void FontSuite::withRowEngine(Check check)
 {
     QFETCH_GLOBAL(QFontEngine::Type, engineType);
     QFETCH(Candidate, candidate);
@@ -179,49 +184,40 @@ void FontSuite::glyphCount()
         QSKIP("Font is not available");
     QFontEngine *fontEngine = candidate.fontEngine();
     QCOMPARE(fontEngine->type(), engineType);
+    check(fontEngine, candidate);
+}
 
-    QCOMPARE(fontEngine->glyphCount(), candidate.expectedGlyphCount);
+void FontSuite::glyphCount()
+{
+    withRowEngine([](QFontEngine *fontEngine, const Candidate &candidate) {
+        QCOMPARE(fontEngine->glyphCount(), candidate.expectedGlyphCount);
+    });
 }
 
 void FontSuite::glyphIndex()
 {
-    QFETCH_GLOBAL(QFontEngine::Type, engineType);
-    QFETCH(Candidate, candidate);
-    if (!candidate.isFontAvailable())
-        QSKIP("Font is not available");
-    QFontEngine *fontEngine = candidate.fontEngine();
-    QCOMPARE(fontEngine->type(), engineType);
-
-    QCOMPARE(fontEngine->glyphIndex(candidate.ucs4), candidate.expectedGlyphIndex);
+    withRowEngine([](QFontEngine *fontEngine, const Candidate &candidate) {
+        QCOMPARE(fontEngine->glyphIndex(candidate.ucs4), candidate.expectedGlyphIndex);
+    });
 }
 
 void FontSuite::glyphName()
 {
-    QFETCH_GLOBAL(QFontEngine::Type, engineType);
-    QFETCH(Candidate, candidate);
-    if (!candidate.isFontAvailable())
-        QSKIP("Font is not available");
-    QFontEngine *fontEngine = candidate.fontEngine();
-    QCOMPARE(fontEngine->type(), engineType);
-
-    QCOMPARE(fontEngine->glyphName(candidate.expectedGlyphIndex), candidate.glyphName());
-    QCOMPARE(fontEngine->glyphName(0), ".notdef");
-    // Past the last glyph there is no name.
-    QCOMPARE(fontEngine->glyphName(std::numeric_limits<glyph_t>::max()), QString());
+    withRowEngine([](QFontEngine *fontEngine, const Candidate &candidate) {
+        QCOMPARE(fontEngine->glyphName(candidate.expectedGlyphIndex), candidate.glyphName());
+        QCOMPARE(fontEngine->glyphName(0), ".notdef");
+        // Past the last glyph there is no name.
+        QCOMPARE(fontEngine->glyphName(std::numeric_limits<glyph_t>::max()), QString());
+    });
 }
 
 void FontSuite::findGlyph()
 {
-    QFETCH_GLOBAL(QFontEngine::Type, engineType);
-    QFETCH(Candidate, candidate);
-    if (!candidate.isFontAvailable())
-        QSKIP("Font is not available");
-    QFontEngine *fontEngine = candidate.fontEngine();
-    QCOMPARE(fontEngine->type(), engineType);
-
-    QCOMPARE(fontEngine->findGlyph(candidate.glyphName()), candidate.expectedGlyphIndex);
-    // An unknown name finds the missing-glyph glyph.
-    QCOMPARE(fontEngine->findGlyph("No such glyph"_L1), 0);
+    withRowEngine([](QFontEngine *fontEngine, const Candidate &candidate) {
+        QCOMPARE(fontEngine->findGlyph(candidate.glyphName()), candidate.expectedGlyphIndex);
+        // An unknown name finds the missing-glyph glyph.
+        QCOMPARE(fontEngine->findGlyph("No such glyph"_L1), 0);
+    });
 }
 
 // No application here: init makes one for every row.

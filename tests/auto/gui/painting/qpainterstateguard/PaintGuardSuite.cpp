@@ -53,9 +53,9 @@ void PaintGuardSuite::basics()
     if (expectWarning) {
         QTest::ignoreMessage(QtCriticalMsg, "m_level > 0");
         QTest::ignoreMessage(QtWarningMsg, "QPainter::restore: Unbalanced save/restore");
-    } else {
-        QTest::failOnWarning("QPainter::restore: Unbalanced save/restore");
     }
+    // Beyond the one announced above, an unbalanced restore fails the row.
+    QTest::failOnWarning("QPainter::restore: Unbalanced save/restore");
 
     QPixmap pixmap(100, 100);
     QPainter painter(&pixmap);

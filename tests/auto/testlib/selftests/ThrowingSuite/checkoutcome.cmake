@@ -3,6 +3,11 @@
 # skip, so that no check after it reports anything.
 #   cmake -DPROGRAM=path -DREPORT=file.txt -P checkoutcome.cmake
 
+# A marker beside the report tells the summary that the failures it lists are
+# the designed ones; it exists only after a run that ended as designed.
+string(REGEX REPLACE "\\.txt$" ".outcome" marker "${REPORT}")
+file(REMOVE "${marker}")
+
 execute_process(COMMAND "${PROGRAM}" -o -,txt
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
 file(WRITE "${REPORT}" "${output}")
@@ -49,4 +54,5 @@ if(problems)
     list(JOIN problems "\n  " text)
     message(FATAL_ERROR "ThrowingSuite did not end as designed:\n  ${text}")
 endif()
+file(WRITE "${marker}" "as designed\n")
 message(STATUS "ThrowingSuite ended as designed: two thrown failures, two thrown skips")

@@ -8,7 +8,8 @@
 # its build folder for the program (QT_TESTCASE_SOURCEDIR, QT_TESTCASE_BUILDDIR),
 # and registers it with CTest under its label. Each run writes a JUnit report
 # and a plain-text log to build/reports/. Programs run offscreen; X11 ones run
-# under an Xvfb that the test command starts and stops itself.
+# under an Xvfb of their own that the test command starts and stops
+# (run-under-xvfb beside this file).
 # The sanitizer build (QTSUITES_SANITIZE) builds and runs only the programs
 # marked SANITIZE, with SANITIZE_ARGS (test functions, say) when given.
 
@@ -46,7 +47,7 @@ function(add_suite name)
         list(APPEND command ${arg_SANITIZE_ARGS})
     endif()
     if(arg_X11)
-        set(command xvfb-run -a -s "-screen 0 1280x1024x24" ${command})
+        set(command bash "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/run-under-xvfb" ${command})
         set(platform QT_QPA_PLATFORM=xcb)
     else()
         set(platform QT_QPA_PLATFORM=offscreen)

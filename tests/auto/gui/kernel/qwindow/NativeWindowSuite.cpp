@@ -146,6 +146,8 @@ void NativeWindowSuite::initTestCase()
                 QPlatformIntegration::ForeignWindows)) {
         QSKIP("This platform does not support foreign windows");
     }
+    // Every native window below is made on this connection.
+    QVERIFY2(!xcb_connection_has_error(connection), "Cannot open the test's own X connection");
 }
 
 void NativeWindowSuite::fromWinId()

@@ -9,7 +9,7 @@
 # and registers it with CTest under its label. Each run writes a JUnit report
 # and a plain-text log to build/reports/. Programs run offscreen; X11 ones run
 # under an Xvfb of their own that the test command starts and stops
-# (run-under-xvfb beside this file).
+# (run-under-xvfb beside this file), and fail when any of their tests skips.
 # The sanitizer build (QTSUITES_SANITIZE) builds and runs only the programs
 # marked SANITIZE, with SANITIZE_ARGS (test functions, say) when given.
 
@@ -57,6 +57,10 @@ function(add_suite name)
         LABELS "${arg_LABEL}"
         ENVIRONMENT "${platform};LC_ALL=C.UTF-8;${arg_ENVIRONMENT}"
         TIMEOUT 1200)
+    if(arg_X11)
+        # The X server is there: a skipped X11 test means a broken set-up.
+        set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "SKIP   :")
+    endif()
 endfunction()
 
 # add_child_program(Name SOURCE file.cpp [LIBS lib ...]): a program that other

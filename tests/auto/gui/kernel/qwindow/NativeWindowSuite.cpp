@@ -67,7 +67,10 @@ NativeWindow::NativeWindow()
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, m_xcbWindow, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL,
                       &backgroundPixel);
-    xcb_flush(connection);
+    // A round trip, not just a flush: the framework names this window in
+    // requests over its own connection, and the server may take those first
+    // while ours still waits to be read.
+    free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 NativeWindow::~NativeWindow()

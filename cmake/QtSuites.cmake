@@ -8,7 +8,8 @@
 # its build folder for the program (QT_TESTCASE_SOURCEDIR, QT_TESTCASE_BUILDDIR),
 # and registers it with CTest under its label. Each run writes a JUnit report
 # and a plain-text log to build/reports/. Programs run offscreen; X11 ones run
-# under an Xvfb that the test command starts and stops itself.
+# under an Xvfb of their own that the test command starts and stops
+# (run-under-xvfb beside this file), and fail when any of their tests skips.
 # The sanitizer build (QTSUITES_SANITIZE) builds and runs only the programs
 # marked SANITIZE, with SANITIZE_ARGS (test functions, say) when given.
 
@@ -46,7 +47,7 @@ function(add_suite name)
         list(APPEND command ${arg_SANITIZE_ARGS})
     endif()
     if(arg_X11)
-        set(command xvfb-run -a -s "-screen 0 1280x1024x24" ${command})
+        set(command bash "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/run-under-xvfb" ${command})
         set(platform QT_QPA_PLATFORM=xcb)
     else()
         set(platform QT_QPA_PLATFORM=offscreen)
@@ -56,6 +57,10 @@ function(add_suite name)
         LABELS "${arg_LABEL}"
         ENVIRONMENT "${platform};LC_ALL=C.UTF-8;${arg_ENVIRONMENT}"
         TIMEOUT 1200)
+    if(arg_X11)
+        # The X server is there: a skipped X11 test means a broken set-up.
+        set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "SKIP   :")
+    endif()
 endfunction()
 
 # add_child_program(Name SOURCE file.cpp [LIBS lib ...]): a program that other

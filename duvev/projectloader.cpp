@@ -26,6 +26,8 @@ void printError(const QString &text)
 QString projectFileFor(const QString &path)
 {
     const QFileInfo info(path);
+    if (!info.exists() && !path.endsWith(".pro"_L1) && QFileInfo::exists(path + ".pro"_L1))
+        return path + ".pro"_L1;
     if (!info.isDir())
         return path;
     return QDir(path).filePath(QDir(info.absoluteFilePath()).dirName() + ".pro"_L1);

@@ -33,5 +33,5 @@ private:
 };
 
 // The project file a command-line name stands for: a directory means the
-// project file named after it inside it.
+// project file named after it inside it, and ".pro" may be left out.
 QString projectFileFor(const QString &path);

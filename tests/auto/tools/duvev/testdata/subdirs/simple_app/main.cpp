@@ -1,0 +1,6 @@
+#include "simple_app.h"
+
+int main()
+{
+    return exitCode();
+}

@@ -133,11 +133,17 @@ int main(int argc, char *argv[])
     }
 
     // Our spec lies beside the program; -spec or DUVEVSPEC choose another.
+    // Our features serve any spec.
     const QString ownSpec = QCoreApplication::applicationDirPath() + "/spec"_L1;
+    globals.propertyTable.insert(ProKey("DUVEVFEATURES"), ProString(ownSpec + "/features"_L1));
     if (globals.hostSpec.isEmpty())
         globals.hostSpec = ownSpec;
     if (globals.targetSpec.isEmpty())
         globals.targetSpec = globals.hostSpec;
+    for (const QString &spec : { globals.hostSpec, globals.targetSpec }) {
+        if (QDir::isAbsolutePath(spec) && !QFileInfo::exists(spec + "/duvev.conf"_L1))
+            return fail(u"Cannot load the spec %1: it has no duvev.conf."_s.arg(spec));
+    }
 
     const QString project = findProject(options, &error);
     if (!error.isEmpty())

@@ -112,8 +112,14 @@ bool ProjectLoader::writeSubdirs(const ProjectValues &values, const MakefileCont
 
         SubProject sub;
         sub.name = entry;
-        sub.buildDir = QDir::cleanPath(context.buildDir + u'/'
-                                       + QDir(context.sourceDir).relativeFilePath(subSourceDir));
+        // A subproject outside the source tree still builds inside this build
+        // tree, in a directory named after its entry.
+        QString relativeDir = QDir(context.sourceDir).relativeFilePath(subSourceDir);
+        if (relativeDir == ".."_L1 || relativeDir.startsWith("../"_L1)
+            || QDir::isAbsolutePath(relativeDir)) {
+            relativeDir = QString(entry).replace(u'/', u'_').replace(u'.', u'_');
+        }
+        sub.buildDir = QDir::cleanPath(context.buildDir + u'/' + relativeDir);
         sub.depends = values.values(entry + ".depends"_L1);
         if (!writeMakefiles(subProjectFile, sub.buildDir + u'/' + sub.makefileName))
             return false;

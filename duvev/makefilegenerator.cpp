@@ -128,6 +128,27 @@ QString installRules(const QList<Install> &list)
     return out;
 }
 
+// The rule that links or archives the product and makes its links.
+QString productRule(const ProjectValues &project, const QString &targetPath,
+                    const QStringList &objects, const QStringList &linkPaths,
+                    const QString &targetDir)
+{
+    QString out = target(targetPath) + ": "_L1 + targets(objects) + u'\n';
+    out += makeDirLine(targetDir);
+    if (project.first(u"DUVEV_PRODUCT"_s) == "staticlib"_L1) {
+        out += "\t-$(DEL_FILE) "_L1 + word(targetPath) + u'\n';
+        out += "\t$(AR) "_L1 + word(targetPath) + u' ' + words(objects) + u'\n';
+    } else {
+        out += "\t$(LINK) $(LFLAGS) -o "_L1 + word(targetPath) + u' ' + words(objects)
+               + " $(LIBS)\n"_L1;
+    }
+    // Links name the product by its file name: they lie beside it.
+    const QString targetFile = project.first(u"DUVEV_TARGET_FILE"_s);
+    for (const QString &linkPath : linkPaths)
+        out += "\t$(SYMLINK) "_L1 + word(targetFile) + u' ' + word(linkPath) + u'\n';
+    return out + u'\n';
+}
+
 const char commonTools[] = "MKDIR = mkdir -p\n"
                            "DEL_FILE = rm -f\n"
                            "SYMLINK = ln -f -s\n"
@@ -197,22 +218,14 @@ QString generateMakefile(const ProjectValues &project, const MakefileContext &co
 
     out += ".PHONY: first all clean distclean install uninstall\n\n"_L1;
     out += "first: all\n\n"_L1;
-    out += "all: "_L1 + target(targetPath) + "\n\n"_L1;
-
-    out += target(targetPath) + ": "_L1 + targets(objects) + u'\n';
-    out += makeDirLine(targetDir);
-    if (product == "staticlib"_L1) {
-        out += "\t-$(DEL_FILE) "_L1 + word(targetPath) + u'\n';
-        out += "\t$(AR) "_L1 + word(targetPath) + u' ' + words(objects) + u'\n';
+    // An aux project has no product: only its installs and clean-up.
+    const bool hasProduct = !project.first(u"DUVEV_TARGET_FILE"_s).isEmpty();
+    if (!hasProduct) {
+        out += "all:\n\n"_L1;
     } else {
-        out += "\t$(LINK) $(LFLAGS) -o "_L1 + word(targetPath) + u' ' + words(objects)
-               + " $(LIBS)\n"_L1;
+        out += "all: "_L1 + target(targetPath) + "\n\n"_L1;
+        out += productRule(project, targetPath, objects, linkPaths, targetDir);
     }
-    // Links name the product by its file name: they lie beside it.
-    const QString targetFile = project.first(u"DUVEV_TARGET_FILE"_s);
-    for (const QString &linkPath : std::as_const(linkPaths))
-        out += "\t$(SYMLINK) "_L1 + word(targetFile) + u' ' + word(linkPath) + u'\n';
-    out += u'\n';
     out += objectRules;
 
     QStringList cleanFiles = objects;
@@ -223,7 +236,9 @@ QString generateMakefile(const ProjectValues &project, const MakefileContext &co
         out += "\t-$(DEL_FILE) "_L1 + words(cleanFiles) + u'\n';
     out += u'\n';
 
-    QStringList distcleanFiles = QStringList(targetPath) + linkPaths;
+    QStringList distcleanFiles;
+    if (hasProduct)
+        distcleanFiles << targetPath << linkPaths;
     for (const QString &file : project.values(u"DUVEV_DISTCLEAN"_s))
         distcleanFiles << paths.fromBuild(file);
     distcleanFiles << context.makefileName;

@@ -54,6 +54,9 @@ bool ProjectLoader::evaluate(const QString &projectFile, const QString &buildDir
         return false;
     }
 
+    // A subproject built in place must not inherit its parent's shadow roots.
+    m_globals->shadowSourceRoot.clear();
+    m_globals->shadowBuildRoot.clear();
     m_globals->setDirectories(QFileInfo(projectFile).absolutePath(), buildDir);
     DUvevEvaluator evaluator(m_globals, &m_parser, &m_vfs, m_handler);
     evaluator.outputDirectory = buildDir;

@@ -209,6 +209,17 @@ void DuvevMakefileTest::generatedRules_data()
                    u"install: install_target install_docs"_s,
                    u"uninstall: uninstall_target uninstall_docs"_s,
                };
+
+    // No product: nothing to link, nothing of it to remove.
+    const Variables aux = {
+        { u"INSTALLS"_s, { u"docs"_s } },
+        { u"docs.path"_s, { u"/opt/doc"_s } },
+        { u"docs.files"_s, { u"readme.txt"_s } },
+    };
+    QTest::newRow("aux-without-product")
+            << aux << u"/src"_s
+            << QStringList{ u"all:"_s, u"distclean: clean"_s, u"\t-$(DEL_FILE) Makefile"_s,
+                            u"install: install_docs"_s };
 }
 
 void DuvevMakefileTest::generatedRules()
@@ -331,6 +342,10 @@ void DuvevMakefileTest::toolFailures_data()
     QTest::newRow("spec-without-conf")
             << u"SOURCES = x.cpp\n"_s << QStringList{ u"-spec"_s, u"/nonexistent-spec"_s }
             << u"duvev: Cannot load the spec /nonexistent-spec: it has no duvev.conf."_s;
+    QTest::newRow("unknown-template")
+            << u"TEMPLATE = vcapp\n"_s << QStringList()
+            << u"Project ERROR: Unknown TEMPLATE vcapp: duvev writes app, lib, subdirs and aux projects.\n"
+               "duvev: Could not evaluate project file %1."_s;
     QTest::newRow("unknown-option")
             << u"SOURCES = x.cpp\n"_s << QStringList{ u"-frobnicate"_s }
             << u"duvev: Unknown option -frobnicate."_s;

@@ -253,16 +253,14 @@ void BuildToolSuite::subdirs()
 void BuildToolSuite::include_dir()
 {
     const QString workDir = testDataDir() + u"/include_dir"_s;
-    QVERIFY(test_compiler.duvev(workDir, u"foo"_s));
-    QVERIFY(test_compiler.make(workDir));
-    QVERIFY(test_compiler.exists(workDir, u"foo"_s, Exe, u"1.0.0"_s));
-    QVERIFY(test_compiler.makeDistClean(workDir));
-
-    const QString buildDir = testDataDir() + u"/include_dir_build"_s;
-    QVERIFY(test_compiler.duvev(workDir, u"foo"_s, buildDir));
-    QVERIFY(test_compiler.make(buildDir));
-    QVERIFY(test_compiler.exists(buildDir, u"foo"_s, Exe, u"1.0.0"_s));
-    QVERIFY(test_compiler.makeDistClean(buildDir));
+    // In place, then in a build directory of its own.
+    for (const QString &buildDir : { QString(), testDataDir() + u"/include_dir_build"_s }) {
+        const QString makeDir = buildDir.isEmpty() ? workDir : buildDir;
+        QVERIFY(test_compiler.duvev(workDir, u"foo"_s, buildDir));
+        QVERIFY(test_compiler.make(makeDir));
+        QVERIFY(test_compiler.exists(makeDir, u"foo"_s, Exe, u"1.0.0"_s));
+        QVERIFY(test_compiler.makeDistClean(makeDir));
+    }
 }
 
 void BuildToolSuite::include_pwd()

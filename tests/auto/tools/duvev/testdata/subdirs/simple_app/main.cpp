@@ -1,6 +1,0 @@
-#include "simple_app.h"
-
-int main()
-{
-    return exitCode();
-}

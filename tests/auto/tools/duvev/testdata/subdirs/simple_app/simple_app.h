@@ -1,6 +1,0 @@
-#pragma once
-
-inline int exitCode()
-{
-    return 0;
-}

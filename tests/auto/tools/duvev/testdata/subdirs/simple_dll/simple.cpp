@@ -1,6 +1,0 @@
-#include "simple.h"
-
-QString simpleText()
-{
-    return QStringLiteral("simple dll");
-}

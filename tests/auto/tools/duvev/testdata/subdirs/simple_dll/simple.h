@@ -1,5 +1,0 @@
-#pragma once
-
-#include <QtCore/QString>
-
-QString simpleText();

@@ -16,8 +16,8 @@ void printLine(const QString &text)
 void ConsoleHandler::message(int type, const QString &msg, const QString &fileName, int lineNo)
 {
     const int category = type & MsgCategoryMask;
-    if (category == MsgError)
-        m_hadError = true;
+    if (category == MsgError && (type & MsgSourceMask) == MsgFromParser)
+        m_hadParseError = true;
     QString text = msg;
     if (!fileName.isEmpty()) {
         text = lineNo > 0 ? u"%1:%2: %3"_s.arg(fileName).arg(lineNo).arg(msg)
@@ -28,9 +28,7 @@ void ConsoleHandler::message(int type, const QString &msg, const QString &fileNa
     printLine(text);
 }
 
-void ConsoleHandler::fileMessage(int type, const QString &msg)
+void ConsoleHandler::fileMessage(int, const QString &msg)
 {
-    if ((type & MsgCategoryMask) == MsgError)
-        m_hadError = true;
     printLine(msg);
 }

@@ -13,8 +13,9 @@ public:
     void aboutToEval(ProFile *, ProFile *, EvalFileType) override {}
     void doneWithEval(ProFile *) override {}
 
-    bool hadError() const { return m_hadError; }
+    // A file that could not be read or parsed, wherever it was included from.
+    bool hadParseError() const { return m_hadParseError; }
 
 private:
-    bool m_hadError = false;
+    bool m_hadParseError = false;
 };

@@ -63,7 +63,7 @@ bool ProjectLoader::evaluate(const QString &projectFile, const QString &buildDir
     const auto result = evaluator.visitProFile(pro, DUvevHandler::KindProject,
                                                DUvevEvaluator::LoadBoth);
     pro->deref();
-    if (result != DUvevEvaluator::EvalTrue) {
+    if (result != DUvevEvaluator::EvalTrue || m_handler->hadParseError()) {
         printError(u"Could not evaluate project file %1."_s.arg(projectFile));
         return false;
     }

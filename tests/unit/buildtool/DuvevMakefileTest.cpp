@@ -328,6 +328,11 @@ void DuvevMakefileTest::toolFailures_data()
     QTest::newRow("syntax-error")
             << u"SOURCES = x.cpp\nfoo(bar {\n"_s << QStringList()
             << u"%1:2: Missing closing parenthesis in function call"_s;
+    // A parse error fails the run even where evaluation goes on past it.
+    QTest::newRow("syntax-error-in-eval")
+            << u"eval(\"foo(\")\nSOURCES = x.cpp\n"_s << QStringList()
+            << u"%1:1: Missing closing parenthesis in function call\n"
+               "duvev: Could not evaluate project file %1."_s;
     QTest::newRow("error-call")
             << u"message(hello)\nerror(stop here)\nSOURCES = x.cpp\n"_s << QStringList()
             << u"Project MESSAGE: hello\nProject ERROR: stop here\n"

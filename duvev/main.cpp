@@ -85,7 +85,8 @@ QString findProject(const Options &options, QString *error)
         return {};
     }
     if (!options.projects.isEmpty()) {
-        const QString project = QFileInfo(projectFileFor(options.projects.first())).absoluteFilePath();
+        const QString project =
+                QFileInfo(projectFileFor(options.projects.first())).absoluteFilePath();
         if (!QFileInfo(project).isFile())
             *error = u"Cannot find project file %1."_s.arg(project);
         return project;

@@ -198,8 +198,8 @@ void BuildToolSuite::simple_app_versioned()
     // Only a platform with program databases asks for them to be checked.
     QString pdbPath;
     if (duvevOutput.contains("Project MESSAGE: check for pdb, please"_L1)) {
-        const QString baseName =
-                QFileInfo(test_compiler.targetName(Exe, u"simple app"_s, version)).completeBaseName();
+        const QString productName = test_compiler.targetName(Exe, u"simple app"_s, version);
+        const QString baseName = QFileInfo(productName).completeBaseName();
         pdbPath = targetDir + u'/' + baseName + u".pdb"_s;
         QVERIFY2(QFile::exists(pdbPath), qPrintable(pdbPath));
         QVERIFY(test_compiler.make(buildDir, u"install"_s));

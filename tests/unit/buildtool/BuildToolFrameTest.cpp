@@ -29,7 +29,8 @@ SuiteRun runSuite(const QProcessEnvironment &environment)
     QProcess suite;
     suite.setProcessEnvironment(environment);
     suite.setProcessChannelMode(QProcess::MergedChannels);
-    suite.start(suitePath, QStringList());
+    // The frame is what is looked at here: one quick case is enough to run it.
+    suite.start(suitePath, QStringList{ u"include_pwd"_s });
     suite.closeWriteChannel();
     if (!suite.waitForFinished(120000) || suite.exitStatus() != QProcess::NormalExit)
         return {};
@@ -98,8 +99,10 @@ void BuildToolFrameTest::copiesTestDataIntoGivenWorkRoot()
     const QStringList sourceEntries = relativeEntries(source);
     QVERIFY(sourceEntries.contains(u"hidden_entries/.hidden_file"_s));
     QVERIFY(sourceEntries.contains(u"hidden_entries/.hidden_dir/inside.txt"_s));
-    QCOMPARE(relativeEntries(copy), sourceEntries);
+    // The case that ran may have left build products beside the copies.
+    const QStringList copiedEntries = relativeEntries(copy);
     for (const QString &entry : sourceEntries) {
+        QVERIFY2(copiedEntries.contains(entry), qPrintable(entry));
         if (QFileInfo(source + u'/' + entry).isFile())
             QCOMPARE(contents(copy + u'/' + entry), contents(source + u'/' + entry));
     }

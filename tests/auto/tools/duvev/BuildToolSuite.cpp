@@ -5,9 +5,12 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +38,19 @@ void copyDir(const QString &sourceDirPath, const QString &targetDirPath)
     }
 }
 
+// One build of a project and its clean-up: the product must be made, survive
+// a clean and be gone after a distclean.
+struct BuildCycle
+{
+    QString workDir;
+    QString project;
+    QString buildDir;       // empty for a build in place
+    QString targetDir;
+    QString target;
+    BuildType kind = Exe;
+    QString version = u"1.0.0"_s;
+};
+
 }
 
 class BuildToolSuite : public QObject
@@ -49,7 +65,23 @@ private slots:
     void cleanupTestCase();
     void cleanup();
 
+    void simple_app();
+    void simple_app_shadowbuild();
+    void simple_app_shadowbuild2();
+    void simple_app_versioned();
+    void simple_lib();
+    void simple_dll();
+    void subdirs();
+    void include_dir();
+    void include_pwd();
+    void quotedfilenames();
+    void one_space();
+
 private:
+    QString testDataDir() const { return workRoot + u"/testdata"_s; }
+    // Ends at the first failed check; afterBuild runs once the product is there.
+    void runBuildCycle(const BuildCycle &cycle, const std::function<void()> &afterBuild = {});
+
     TestCompiler test_compiler;
     QTemporaryDir tempWorkDir;
     QString workRoot;
@@ -104,6 +136,155 @@ void BuildToolSuite::cleanup()
     test_compiler.resetArguments();
     test_compiler.resetEnvironment();
     test_compiler.clearCommandOutput();
+}
+
+void BuildToolSuite::runBuildCycle(const BuildCycle &cycle,
+                                   const std::function<void()> &afterBuild)
+{
+    const QString makeDir = cycle.buildDir.isEmpty() ? cycle.workDir : cycle.buildDir;
+    QVERIFY(test_compiler.duvev(cycle.workDir, cycle.project, cycle.buildDir));
+    QVERIFY(test_compiler.make(makeDir));
+    QVERIFY(test_compiler.exists(cycle.targetDir, cycle.target, cycle.kind, cycle.version));
+    if (afterBuild) {
+        afterBuild();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(test_compiler.makeClean(makeDir));
+    QVERIFY(test_compiler.exists(cycle.targetDir, cycle.target, cycle.kind, cycle.version));
+    QVERIFY(test_compiler.makeDistClean(makeDir));
+    QVERIFY(!test_compiler.exists(cycle.targetDir, cycle.target, cycle.kind, cycle.version));
+    QVERIFY(test_compiler.removeMakefile(makeDir));
+}
+
+void BuildToolSuite::simple_app()
+{
+    const QString workDir = testDataDir() + u"/simple_app"_s;
+    runBuildCycle({ workDir, u"simple_app"_s, {}, workDir + u"/dest dir"_s, u"simple app"_s },
+                  [&] {
+                      QVERIFY(test_compiler.make(workDir, u"install"_s));
+                      QVERIFY(test_compiler.exists(workDir + u"/dist"_s, u"simple app"_s, Exe,
+                                                   u"1.0.0"_s));
+                  });
+}
+
+void BuildToolSuite::simple_app_shadowbuild()
+{
+    const QString buildDir = testDataDir() + u"/simple_app_build"_s;
+    runBuildCycle({ testDataDir() + u"/simple_app"_s, u"simple_app"_s, buildDir,
+                    buildDir + u"/dest dir"_s, u"simple app"_s });
+}
+
+void BuildToolSuite::simple_app_shadowbuild2()
+{
+    const QString buildDir = testDataDir() + u"/simple_app/build"_s;
+    runBuildCycle({ testDataDir() + u"/simple_app"_s, u"simple_app"_s, buildDir,
+                    buildDir + u"/dest dir"_s, u"simple app"_s });
+}
+
+void BuildToolSuite::simple_app_versioned()
+{
+    const QString workDir = testDataDir() + u"/simple_app"_s;
+    const QString buildDir = testDataDir() + u"/simple_app_versioned_build"_s;
+    const QString targetDir = buildDir + u"/dest dir"_s;
+    const QString installDir = buildDir + u"/dist"_s;
+    const QString version = u"4.5.6"_s;
+
+    QVERIFY(test_compiler.duvev(workDir, u"simple_app"_s, buildDir, { u"VERSION="_s + version }));
+    const QString duvevOutput = test_compiler.commandOutput();
+    QVERIFY(test_compiler.make(buildDir));
+    QVERIFY(test_compiler.exists(targetDir, u"simple app"_s, Exe, version));
+
+    // Only a platform with program databases asks for them to be checked.
+    QString pdbPath;
+    if (duvevOutput.contains("Project MESSAGE: check for pdb, please"_L1)) {
+        const QString productName = test_compiler.targetName(Exe, u"simple app"_s, version);
+        const QString baseName = QFileInfo(productName).completeBaseName();
+        pdbPath = targetDir + u'/' + baseName + u".pdb"_s;
+        QVERIFY2(QFile::exists(pdbPath), qPrintable(pdbPath));
+        QVERIFY(test_compiler.make(buildDir, u"install"_s));
+        const QString installedPdb = installDir + u'/' + baseName + u".pdb"_s;
+        QVERIFY2(QFile::exists(installedPdb), qPrintable(installedPdb));
+    }
+
+    QVERIFY(test_compiler.makeClean(buildDir));
+    QVERIFY(test_compiler.exists(targetDir, u"simple app"_s, Exe, version));
+    QVERIFY(test_compiler.makeDistClean(buildDir));
+    QVERIFY(!test_compiler.exists(targetDir, u"simple app"_s, Exe, version));
+    if (!pdbPath.isEmpty())
+        QVERIFY2(!QFile::exists(pdbPath), qPrintable(pdbPath));
+    QVERIFY(test_compiler.removeMakefile(buildDir));
+}
+
+void BuildToolSuite::simple_lib()
+{
+    const QString workDir = testDataDir() + u"/simple_lib"_s;
+    QFile::remove(workDir + u"/Makefile"_s);
+    runBuildCycle({ workDir, u"simple_lib"_s, {}, workDir + u"/dest dir"_s, u"simple lib"_s, Lib });
+}
+
+void BuildToolSuite::simple_dll()
+{
+    const QString workDir = testDataDir() + u"/simple_dll"_s;
+    QFile::remove(workDir + u"/Makefile"_s);
+    runBuildCycle({ workDir, u"simple_dll"_s, {}, workDir + u"/dest dir"_s, u"simple dll"_s, Dll });
+}
+
+void BuildToolSuite::subdirs()
+{
+    const QString workDir = testDataDir() + u"/subdirs"_s;
+    QFile::remove(workDir + u"/simple_app/Makefile"_s);
+    QFile::remove(workDir + u"/simple_dll/Makefile"_s);
+
+    QVERIFY(test_compiler.duvev(workDir, u"subdirs"_s));
+    QVERIFY(test_compiler.make(workDir));
+    // The products lie in the subprojects' own directories.
+    const QString appDir = workDir + u"/simple_app/dest dir"_s;
+    const QString dllDir = workDir + u"/simple_dll/dest dir"_s;
+    QVERIFY(test_compiler.exists(appDir, u"simple app"_s, Exe));
+    QVERIFY(test_compiler.exists(dllDir, u"simple dll"_s, Dll));
+    QVERIFY(test_compiler.makeClean(workDir));
+    QVERIFY(test_compiler.exists(appDir, u"simple app"_s, Exe));
+    QVERIFY(test_compiler.exists(dllDir, u"simple dll"_s, Dll));
+    QVERIFY(test_compiler.makeDistClean(workDir));
+    QVERIFY(test_compiler.removeMakefile(workDir));
+}
+
+void BuildToolSuite::include_dir()
+{
+    const QString workDir = testDataDir() + u"/include_dir"_s;
+    // In place, then in a build directory of its own.
+    for (const QString &buildDir : { QString(), testDataDir() + u"/include_dir_build"_s }) {
+        const QString makeDir = buildDir.isEmpty() ? workDir : buildDir;
+        QVERIFY(test_compiler.duvev(workDir, u"foo"_s, buildDir));
+        QVERIFY(test_compiler.make(makeDir));
+        QVERIFY(test_compiler.exists(makeDir, u"foo"_s, Exe, u"1.0.0"_s));
+        QVERIFY(test_compiler.makeDistClean(makeDir));
+    }
+}
+
+void BuildToolSuite::include_pwd()
+{
+    const QString workDir = testDataDir() + u"/include_pwd"_s;
+    QVERIFY(test_compiler.duvev(workDir, u"include_pwd"_s));
+    QVERIFY(test_compiler.make(workDir));
+    QVERIFY(test_compiler.makeDistClean(workDir));
+}
+
+void BuildToolSuite::quotedfilenames()
+{
+    const QString workDir = testDataDir() + u"/quotedfilenames"_s;
+    QVERIFY(test_compiler.duvev(workDir, u"quotedfilenames"_s));
+    // Cleaning a tree that was never built must work.
+    QVERIFY(test_compiler.makeClean(workDir));
+    QVERIFY(test_compiler.make(workDir));
+    QVERIFY(test_compiler.exists(workDir, u"quotedfilenames"_s, Exe, u"1.0.0"_s));
+}
+
+void BuildToolSuite::one_space()
+{
+    const QString workDir = testDataDir() + u"/one_space"_s;
+    runBuildCycle({ workDir, u"one_space"_s, {}, workDir, u"one space"_s });
 }
 
 int main(int argc, char *argv[])

@@ -1,4 +1,6 @@
+#include "simple_app.h"
+
 int main()
 {
-    return 0;
+    return exitCode();
 }

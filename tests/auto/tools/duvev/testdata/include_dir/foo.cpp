@@ -1,0 +1,6 @@
+#include <foo.h>
+
+int main()
+{
+    return fooExitCode;
+}

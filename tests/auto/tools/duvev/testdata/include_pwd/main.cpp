@@ -1,0 +1,6 @@
+#include <pwdinclude.h>
+
+int main()
+{
+    return pwdExitCode;
+}

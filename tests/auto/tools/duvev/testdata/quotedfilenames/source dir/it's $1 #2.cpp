@@ -1,0 +1,6 @@
+#include "quoted header.h"
+
+int quotedValue()
+{
+    return 0;
+}

@@ -1,0 +1,6 @@
+#include "quoted header.h"
+
+int main()
+{
+    return quotedValue();
+}

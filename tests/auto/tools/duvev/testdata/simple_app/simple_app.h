@@ -1,0 +1,6 @@
+#pragma once
+
+inline int exitCode()
+{
+    return 0;
+}

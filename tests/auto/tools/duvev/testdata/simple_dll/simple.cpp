@@ -1,0 +1,6 @@
+#include "simple.h"
+
+QString simpleText()
+{
+    return QStringLiteral("simple dll");
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include <QtCore/QString>
+
+QString simpleText();

@@ -1,0 +1,6 @@
+#include "simple.h"
+
+int simpleValue()
+{
+    return 42;
+}

@@ -2,6 +2,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QHash>
 #include <QtCore/QLibraryInfo>
@@ -13,37 +14,62 @@
 #include <QtCore/QPluginLoader>
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
+#include <QtCore/QScopedPointer>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QSharedPointer>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QStringList>
+#include <QtCore/QTemporaryFile>
+#include <QtCore/QTypeRevision>
 #include <QtCore/QUrl>
 #include <QtCore/QVarLengthArray>
 #include <QtCore/QVariant>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <memory>
+#include <new>
 #include <optional>
 #include <type_traits>
 #include <utility>
 
 #include "attribute-classes.h"
 #include "auto-registration.h"
+#include "backslash-newlines.h"
 #include "bindable-properties.h"
+#include "classinfo-classes.h"
 #include "compile-only-metaobjects.h"
+#include "constructor-classes.h"
 #include "cxx11-trailing-return.h"
 #include "enum-classes.h"
+#include "explicit-override-control.h"
+#include "final-classes.h"
 #include "flags-access-as-integer.h"
 #include "fwd-properties.h"
 #include "fwdclass1.h"
 #include "fwdclass2.h"
 #include "fwdclass3.h"
+#include "ifdefed-class.h"
+#include "invokable-before-inline.h"
+#include "invokable-before-return-type.h"
+#include "keyword-classes.h"
 #include "namespace-enums.h"
+#include "namespaced-classes.h"
 #include "os9-newlines.h"
+#include "parse-defines.h"
 #include "plugin-metadata.h"
 #include "private-properties.h"
+#include "private-signal-classes.h"
+#include "private-slots.h"
 #include "property-classes.h"
+#include "related-name-conflict.h"
+#include "related-objects.h"
+#include "revision-classes.h"
 #include "slots-with-void-template.h"
+#include "task87883.h"
 #include "typename-with-unsigned.h"
+#include "very-long-string-data.h"
 #include "win-newlines.h"
 
 using namespace Qt::StringLiterals;
@@ -108,14 +134,6 @@ struct Points
 };
 } // namespace myNS
 Q_DECLARE_METATYPE(myNS::Points)
-
-namespace String {
-typedef QString Type;
-}
-
-namespace Int {
-typedef int Type;
-}
 
 namespace MyNamespace {
 class TestSuperClass : public QObject
@@ -361,6 +379,33 @@ void TestFwdProperties::setProp2(const FwdClass2 &value) { prop2.reset(new FwdCl
 FwdClass3 TestFwdProperties::getProp3() const { return *prop3; }
 void TestFwdProperties::setProp3(const FwdClass3 &value) { prop3.reset(new FwdClass3(value)); }
 
+namespace {
+
+class GadgetInUnnamedNS
+{
+    Q_GADGET
+    Q_PROPERTY(int x READ x WRITE setX)
+    Q_PROPERTY(int y READ y WRITE setY)
+
+public:
+    explicit GadgetInUnnamedNS(int x, int y) : m_x(x), m_y(y) { }
+    int x() const { return m_x; }
+    int y() const { return m_y; }
+    void setX(int x) { m_x = x; }
+    void setY(int y) { m_y = y; }
+
+private:
+    int m_x;
+    int m_y;
+};
+
+class ObjectInUnnamedNS : public QObject
+{
+    Q_OBJECT
+};
+
+} // namespace
+
 // sigWithVolatileConstSignedArg keeps its volatile parameter, deprecated or not:
 // the meta-object's record of it is what later checks read.
 QT_WARNING_PUSH
@@ -402,6 +447,8 @@ signals:
 
 private slots:
     void initTestCase();
+    void dontStripNamespaces();
+    void hasIncludeSupport();
     void oldStyleCasts();
     void faultyQmlRegistration_data();
     void faultyQmlRegistration();
@@ -410,18 +457,30 @@ private slots:
     void inputFileNameWithDotsButNoExtension();
     void userProperties();
     void integerAccessFlagsProperties();
+    void supportConstSignals();
+    void task87883();
+    void multilineComments();
+    void classinfoWithEscapes();
+    void classinfoFromVaArgs();
+    void trNoopInClassInfo();
+    void ppExpressionEvaluation();
     void arrayArguments();
+    void preprocessorConditionals();
+    void blackslashNewlines();
     void slotWithSillyConst();
     void slotTakingCRefViaTypedef();
+    void testExtraData();
     void testExtraDataForEnum();
     void namespaceTypeProperty();
     void slotsWithVoidTemplate();
+    void structQObject();
     void namespacedFlags();
     void warnOnMultipleInheritance();
     void ignoreOptionClashes();
     void forgottenQInterface();
     void os9Newline();
     void winNewline();
+    void escapesInStringLiterals();
     void frameworkSearchPath();
     void cstyleEnums();
     void defineMacroViaCmdline();
@@ -430,18 +489,24 @@ private slots:
     void environmentIncludePaths_data();
     void environmentIncludePaths();
     void specifyMetaTagsFromCmdline();
+    void invokable();
+    void singleFunctionKeywordSignalAndSlot();
     void templateGtGt();
+    void qprivateslots();
     void qprivateproperties();
     void anonymousProperties();
     void warnOnPropertyWithoutREAD();
+    void constructors();
     void typenameWithUnsigned();
     void warnOnVirtualSignal();
     void QTBUG5590_dummyProperty();
     void QTBUG12260_defaultTemplate();
     void notifyError();
     void QTBUG17635_invokableAndProperty();
+    void revisions();
     void warnings_data();
     void warnings();
+    void privateClass();
     void cxx11Enums_data();
     void cxx11Enums();
     void cxx11TrailingReturn();
@@ -449,12 +514,28 @@ private slots:
     void memberProperties_data();
     void memberProperties();
     void memberProperties2();
+    void privateSignalConnection();
+    void finalClasses_data();
+    void finalClasses();
+    void explicitOverrideControl_data();
+    void explicitOverrideControl();
+    void overloadedAddressOperator();
     void autoPropertyMetaTypeRegistration();
     void autoMethodArgumentMetaTypeRegistration();
     void autoSignalSpyMetaTypeRegistration();
+    void parseDefines();
     void preprocessorOnly();
     void unterminatedFunctionMacro();
+    void QTBUG32933_relatedObjectsDontIncludeItself();
     void writeEnumFromUnrelatedClass();
+    void relatedMetaObjectsWithinNamespaces();
+    void relatedMetaObjectsInGadget();
+    void relatedMetaObjectsNameConflict_data();
+    void relatedMetaObjectsNameConflict();
+    void strignLiteralsInMacroExtension();
+    void unnamedNamespaceObjectsAndGadgets();
+    void veryLongStringData();
+    void gadgetHierarchy();
     void optionsFileError_data();
     void optionsFileError();
     void enumAndFlags64();
@@ -462,6 +543,7 @@ private slots:
     void testNestedQNamespace();
     void cxx17Namespaces();
     void cxxAttributes();
+    void dudJsonOutput();
     void dudInclude();
     void requiredProperties();
     void qpropertyMembers();
@@ -469,6 +551,8 @@ private slots:
     void setQPRopertyBinding();
     void privateQPropertyShim();
     void readWriteThroughBindable();
+    void invokableCtors();
+    void virtualInlineTaggedSlot();
     void tokenStartingWithNumber();
 
 private:
@@ -478,6 +562,8 @@ private:
     void checkAcceptedSilently(const QStringList &args, const QProcessEnvironment &environment = {});
     void checkWarnings(const QStringList &options, const QString &relativeHeader,
                        std::initializer_list<ExpectedWarning> warnings);
+    template <class T>
+    void revisions_T();
 
     QString dudPath;
     QString testSourceDir;
@@ -1987,6 +2073,807 @@ void MetaCompilerSuite::tokenStartingWithNumber()
     QCOMPARE(metaEnum.key(1), "FOO123_EXAMPLE");
 }
 
+// ---- Namespaced, anonymous and struct classes ----
+
+void MetaCompilerSuite::dontStripNamespaces()
+{
+    Sender sender;
+    Receiver receiver;
+    connect(&sender, SIGNAL(send(const String::Type &)), &receiver,
+            SLOT(receive(const String::Type &)));
+    connect(&sender, SIGNAL(send(const Int::Type &)), &receiver, SLOT(receive(const Int::Type &)));
+
+    emit sender.send(String::Type(u"Hello"_s));
+    QCOMPARE(receiver.stringCallCount, 1);
+    QCOMPARE(receiver.intCallCount, 0);
+    emit sender.send(Int::Type(42));
+    QCOMPARE(receiver.stringCallCount, 1);
+    QCOMPARE(receiver.intCallCount, 1);
+}
+
+void MetaCompilerSuite::hasIncludeSupport()
+{
+    const QMetaObject &mo = HasIncludeTest::staticMetaObject;
+    QVERIFY(mo.className());
+    QVERIFY(mo.indexOfMethod("couldFindVector()") != -1);
+    QVERIFY(mo.indexOfMethod("couldFindLocal()") != -1);
+}
+
+void MetaCompilerSuite::structQObject()
+{
+    StructQObject o;
+    QCOMPARE(QByteArray(o.metaObject()->className()), QByteArray("StructQObject"));
+}
+
+void MetaCompilerSuite::unnamedNamespaceObjectsAndGadgets()
+{
+    GadgetInUnnamedNS gadget(21, 42);
+    QCOMPARE(gadget.x(), 21);
+    QCOMPARE(gadget.y(), 42);
+    const QMetaObject &mo = GadgetInUnnamedNS::staticMetaObject;
+    QVERIFY(mo.property(0).writeOnGadget(&gadget, 12));
+    QVERIFY(mo.property(1).writeOnGadget(&gadget, 24));
+    QCOMPARE(gadget.x(), 12);
+    QCOMPARE(gadget.y(), 24);
+
+    ObjectInUnnamedNS object;
+    QObject *qObject = &object;
+    QCOMPARE(static_cast<ObjectInUnnamedNS *>(qObject), qobject_cast<ObjectInUnnamedNS *>(qObject));
+}
+
+// ---- Related meta-objects and gadget hierarchies ----
+
+void MetaCompilerSuite::testExtraData()
+{
+    const QMetaObject &testClass = PropertyTestClass::staticMetaObject;
+    QCOMPARE(testClass.enumeratorCount(), 1);
+    QCOMPARE(QByteArray(testClass.enumerator(0).name()), QByteArray("TestEnum"));
+
+    const QMetaObject &useClass = PropertyUseClass::staticMetaObject;
+    const int idx = useClass.indexOfProperty("foo");
+    QVERIFY(idx != -1);
+    const QMetaProperty prop = useClass.property(idx);
+    QVERIFY(prop.isValid());
+    QVERIFY(prop.isEnumType());
+    QCOMPARE(QByteArray(prop.enumerator().name()), QByteArray("TestEnum"));
+}
+
+void MetaCompilerSuite::QTBUG32933_relatedObjectsDontIncludeItself()
+{
+    const QMetaObject &mo = QTBUG32933_relatedObjectsDontIncludeItself::NS::Obj::staticMetaObject;
+    QVERIFY(!mo.d.relatedMetaObjects);
+}
+
+static void checkFirstRelated(const QMetaObject *testMo, const QMetaObject *relatedMo)
+{
+    const auto *objects = testMo->d.relatedMetaObjects;
+    QVERIFY(objects);
+    QCOMPARE(objects[0], relatedMo);
+}
+
+void MetaCompilerSuite::relatedMetaObjectsWithinNamespaces()
+{
+    checkFirstRelated(&QTBUG_2151::B::staticMetaObject, &QTBUG_2151::A::staticMetaObject);
+}
+
+void MetaCompilerSuite::relatedMetaObjectsInGadget()
+{
+    checkFirstRelated(&QTBUG_35657::B::staticMetaObject, &QTBUG_35657::A::staticMetaObject);
+}
+
+void MetaCompilerSuite::relatedMetaObjectsNameConflict_data()
+{
+    using Related = QList<const QMetaObject *>;
+    QTest::addColumn<const QMetaObject *>("dependingObject");
+    QTest::addColumn<Related>("relatedMetaObjects");
+
+    QTest::newRow("N1::dependingObject")
+        << &NS1::DependingObject::staticMetaObject
+        << Related{&NS1::Gadget::staticMetaObject, &NS1::Object::staticMetaObject};
+    QTest::newRow("N2::dependingObject")
+        << &NS2::DependingObject::staticMetaObject
+        << Related{&NS2::Gadget::staticMetaObject, &NS2::Object::staticMetaObject};
+    QTest::newRow("N1::dependingNestedObject")
+        << &NS1::DependingNestedObject::staticMetaObject
+        << Related{&NS1::Nested::Object::staticMetaObject};
+    QTest::newRow("N2::dependingNestedObject")
+        << &NS2::DependingNestedObject::staticMetaObject
+        << Related{&NS2::Nested::Object::staticMetaObject};
+    QTest::newRow("N1::dependingNestedGadget")
+        << &NS1::DependingNestedGadget::staticMetaObject
+        << Related{&NS1::Nested::Gadget::staticMetaObject};
+    QTest::newRow("N2::dependingNestedGadget")
+        << &NS2::DependingNestedGadget::staticMetaObject
+        << Related{&NS2::Nested::Gadget::staticMetaObject};
+}
+
+void MetaCompilerSuite::relatedMetaObjectsNameConflict()
+{
+    QFETCH(const QMetaObject *, dependingObject);
+    QFETCH(QList<const QMetaObject *>, relatedMetaObjects);
+
+    QSet<const QMetaObject *> dependency;
+    const auto *i = dependingObject->d.relatedMetaObjects;
+    QVERIFY(i);
+    while (*i) {
+        dependency.insert(*i);
+        ++i;
+    }
+    for (const QMetaObject *mo : std::as_const(relatedMetaObjects))
+        QVERIFY2(dependency.contains(mo), mo->className());
+    QCOMPARE(dependency.size(), relatedMetaObjects.size());
+}
+
+void MetaCompilerSuite::gadgetHierarchy()
+{
+    QCOMPARE(NonGadgetParent::Derived::staticMetaObject.superClass(),
+             static_cast<const QMetaObject *>(nullptr));
+    QCOMPARE(GrandParentGadget::DerivedGadget::staticMetaObject.superClass(),
+             &GrandParentGadget::BaseGadget::staticMetaObject);
+    QCOMPARE(GrandParentGadget::CRTPDerivedGadget::staticMetaObject.superClass(),
+             &GrandParentGadget::BaseGadget::staticMetaObject);
+}
+
+// ---- Class information and string literals ----
+
+void MetaCompilerSuite::classinfoWithEscapes()
+{
+    const QMetaObject *mobj = &TestClassinfoWithEscapes::staticMetaObject;
+    QCOMPARE(mobj->methodCount() - mobj->methodOffset(), 1);
+    QCOMPARE(mobj->classInfoCount(), 6);
+
+    QCOMPARE(mobj->classInfo(0).name(), "escaped");
+    QCOMPARE(mobj->classInfo(0).value(), "\"bar\"");
+    QCOMPARE(mobj->classInfo(1).name(), "\"escaped\"");
+    QCOMPARE(mobj->classInfo(1).value(), "foo");
+    QCOMPARE(mobj->classInfo(2).name(), "cpp c*/omment");
+    QCOMPARE(mobj->classInfo(2).value(), "f/*oo");
+    QCOMPARE(mobj->classInfo(3).name(), "endswith\\");
+    QCOMPARE(mobj->classInfo(3).value(), "Or?\?/");
+    QCOMPARE(mobj->classInfo(4).name(), "newline\n inside\n");
+    QCOMPARE(mobj->classInfo(4).value(), "Or \r");
+    QCOMPARE(mobj->classInfo(5).name(), "\xff" "z");
+    QCOMPARE(mobj->classInfo(5).value(), "\001" "2");
+
+    QCOMPARE(mobj->method(mobj->methodOffset()).methodSignature(),
+             QByteArray("slotWithAReallyLongName(int)"));
+}
+
+void MetaCompilerSuite::classinfoFromVaArgs()
+{
+    const QMetaObject *mobj = &TestClassinfoFromVaArgs::staticMetaObject;
+    QCOMPARE(mobj->classInfoCount(), 1);
+    QCOMPARE(mobj->classInfo(0).name(), "classinfo_va_args");
+    QCOMPARE(mobj->classInfo(0).value(), "a,b,c,d");
+}
+
+void MetaCompilerSuite::trNoopInClassInfo()
+{
+    TestClass t;
+    const QMetaObject *mobj = t.metaObject();
+    QVERIFY(mobj);
+    QCOMPARE(mobj->classInfoCount(), 3);
+    QCOMPARE(mobj->indexOfClassInfo("help"), 0);
+    QCOMPARE(QString::fromUtf8(mobj->classInfo(0).value()),
+             u"Opening this will let you configure something"_s);
+    // The macro call spread over several lines gives one value.
+    QCOMPARE(mobj->classInfo(1).value(), "This is a multiline Q_CLASSINFO");
+    QCOMPARE(qstrlen(mobj->classInfo(2).value()), size_t(2479));
+}
+
+void MetaCompilerSuite::escapesInStringLiterals()
+{
+    const QMetaObject &mo = StringLiterals::staticMetaObject;
+    QCOMPARE(mo.classInfoCount(), 3);
+
+    const QByteArray letters(69, 'a');
+    const std::pair<const char *, QByteArray> expected[] = {
+        {"Test", letters + 'S'},
+        {"Test2", letters + 'S'},
+        {"Test3", letters + "\nb"},
+    };
+    for (const auto &[name, value] : expected) {
+        const int idx = mo.indexOfClassInfo(name);
+        QVERIFY2(idx != -1, name);
+        QCOMPARE(QByteArray(mo.classInfo(idx).value()), value);
+    }
+}
+
+void MetaCompilerSuite::strignLiteralsInMacroExtension()
+{
+    const QMetaObject *mobj = &StringLiteralsInMacroExtension::staticMetaObject;
+    QCOMPARE(mobj->classInfoCount(), 5);
+    const std::pair<const char *, const char *> expected[] = {
+        {"String String", "Literal Literal"},
+        {"String!", "Literal!"},
+        {"!String", "!Literal"},
+        {"Stringfoo", "Literalfoo"},
+        {"fooString", "fooLiteral"},
+    };
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(mobj->classInfo(i).name(), expected[i].first);
+        QCOMPARE(mobj->classInfo(i).value(), expected[i].second);
+    }
+}
+
+void MetaCompilerSuite::veryLongStringData()
+{
+    const QMetaObject *mobj = &VeryLongStringData::staticMetaObject;
+    constexpr int startAt = 1;
+    QCOMPARE(mobj->classInfoCount(), startAt + 4);
+
+    struct Expected
+    {
+        char nameFirst;
+        char valueFirst;
+        size_t length;
+    };
+    const Expected expected[] = {{'n', 'i', 65534}, {'e', 'r', 65534}, {'o', 'b', 32768},
+                                 {':', ')', 1}};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(mobj->classInfo(startAt + i).name()[0], expected[i].nameFirst);
+        QCOMPARE(mobj->classInfo(startAt + i).value()[0], expected[i].valueFirst);
+    }
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(strlen(mobj->classInfo(startAt + i).name()), expected[i].length);
+        QCOMPARE(strlen(mobj->classInfo(startAt + i).value()), expected[i].length);
+    }
+}
+
+// ---- Preprocessing ----
+
+void MetaCompilerSuite::task87883()
+{
+    QVERIFY(Task87883::staticMetaObject.className());
+}
+
+void MetaCompilerSuite::multilineComments()
+{
+    QVERIFY(IfdefedClass::staticMetaObject.className());
+}
+
+void MetaCompilerSuite::ppExpressionEvaluation()
+{
+    TestClass tst;
+    const QMetaObject *mobj = tst.metaObject();
+    QVERIFY(mobj->indexOfSlot("expressionEvaluationShortcut1()") != -1);
+    QVERIFY(mobj->indexOfSlot("expressionEvaluationShortcut2()") != -1);
+}
+
+void MetaCompilerSuite::preprocessorConditionals()
+{
+    TestClass tst;
+    const QMetaObject *mobj = tst.metaObject();
+    QVERIFY(mobj->indexOfSlot("slotInElse()") != -1);
+    QVERIFY(mobj->indexOfSlot("slotInIf()") != -1);
+    QVERIFY(mobj->indexOfSlot("slotInLastElse()") != -1);
+    QVERIFY(mobj->indexOfSlot("slotInElif()") != -1);
+    QVERIFY(mobj->indexOfSignal("signalInIf1()") != -1);
+    QVERIFY(mobj->indexOfSignal("signalInIf2()") != -1);
+    QVERIFY(mobj->indexOfSignal("signalInIf3()") != -1);
+    QCOMPARE(mobj->indexOfSignal("doNotExist()"), -1);
+}
+
+void MetaCompilerSuite::blackslashNewlines()
+{
+    BackslashNewlines tst;
+    const QMetaObject *mobj = tst.metaObject();
+    QVERIFY(mobj->indexOfSlot("works()") != -1);
+    QCOMPARE(mobj->indexOfSlot("buggy()"), -1);
+}
+
+void MetaCompilerSuite::parseDefines()
+{
+    const QMetaObject *mo = &PD_NAMESPACE::PD_CLASSNAME::staticMetaObject;
+    QCOMPARE(mo->className(), PD_SCOPED_STRING(PD_NAMESPACE, PD_CLASSNAME));
+    QVERIFY(mo->indexOfSlot("voidFunction()") != -1);
+
+    const int index = mo->indexOfSlot("stringMethod()");
+    QVERIFY(index != -1);
+    QCOMPARE(mo->method(index).returnType(), int(QMetaType::QString));
+
+    for (const char *signature :
+         {"combined1()", "combined2()", "combined3()", "combined4(int,int)", "combined5()",
+          "combined6()", "vararg1()", "vararg2(int)", "vararg3(int,int)", "vararg4()",
+          "vararg5(int)", "vararg6(int,int)", "INNERFUNCTION(int)", "inner_expanded(int)",
+          "expanded_method(int)", "conditionSlot()"}) {
+        QVERIFY2(mo->indexOfSlot(signature) != -1, signature);
+    }
+
+    int count = 0;
+    for (int i = 0; i < mo->classInfoCount(); ++i) {
+        const QMetaClassInfo mci = mo->classInfo(i);
+        if (!qstrcmp(mci.name(), "TestString")) {
+            QCOMPARE(mci.value(), "PD_CLASSNAME");
+            ++count;
+        }
+        if (!qstrcmp(mci.name(), "TestString2")) {
+            QCOMPARE(mci.value(), "ParseDefine");
+            ++count;
+        }
+        if (!qstrcmp(mci.name(), "TestString3")) {
+            QCOMPARE(mci.value(), "TestValue");
+            ++count;
+        }
+    }
+    QCOMPARE(count, 3);
+
+    QVERIFY(mo->indexOfSlot("PD_DEFINE_ITSELF_SUFFIX(int)") != -1);
+    QVERIFY(mo->indexOfSignal("cmdlineSignal(QMap<int,int>)") != -1);
+    QVERIFY(mo->indexOfSignal("signalQTBUG55853()") != -1);
+}
+
+// ---- Invokables, keywords, tags, overrides and final classes ----
+
+void MetaCompilerSuite::invokable()
+{
+    {
+        const QMetaObject &mobj = InvokableBeforeReturnType::staticMetaObject;
+        QCOMPARE(mobj.methodCount(), 5);
+        QCOMPARE(mobj.method(4).methodSignature(), QByteArray("foo()"));
+    }
+    {
+        const QMetaObject &mobj = InvokableBeforeInline::staticMetaObject;
+        QCOMPARE(mobj.methodCount(), 6);
+        QCOMPARE(mobj.method(4).methodSignature(), QByteArray("foo()"));
+        QCOMPARE(mobj.method(5).methodSignature(), QByteArray("bar()"));
+    }
+}
+
+void MetaCompilerSuite::singleFunctionKeywordSignalAndSlot()
+{
+    for (const QMetaObject *mobj : {&SingleFunctionKeywordBeforeReturnType::staticMetaObject,
+                                    &SingleFunctionKeywordBeforeInline::staticMetaObject,
+                                    &SingleFunctionKeywordAfterInline::staticMetaObject}) {
+        QCOMPARE(mobj->methodCount(), 6);
+        QCOMPARE(mobj->method(4).methodSignature(), QByteArray("mySignal()"));
+        QCOMPARE(mobj->method(4).methodType(), QMetaMethod::Signal);
+        QCOMPARE(mobj->method(5).methodSignature(), QByteArray("mySlot()"));
+        QCOMPARE(mobj->method(5).methodType(), QMetaMethod::Slot);
+    }
+}
+
+void MetaCompilerSuite::virtualInlineTaggedSlot()
+{
+    const QMetaObject mo = TagTest::staticMetaObject;
+    int idx = mo.indexOfMethod("pamOpen(int)");
+    QMetaMethod mm = mo.method(idx);
+    QVERIFY(mm.isValid());
+    QCOMPARE(QLatin1StringView(mm.tag()), "Q_NOREPLY"_L1);
+
+    idx = mo.indexOfMethod("test()");
+    mm = mo.method(idx);
+    QVERIFY(mm.isValid());
+    QCOMPARE(QLatin1StringView(mm.tag()), "Q_NOREPLY"_L1);
+    QCOMPARE(mm.returnMetaType(), QMetaType::fromType<int>());
+}
+
+void MetaCompilerSuite::qprivateslots()
+{
+    TestQPrivateSlots tst;
+    const QMetaObject *mobj = tst.metaObject();
+    QVERIFY(mobj->indexOfSlot("_q_privateslot()") != -1);
+    QVERIFY(mobj->indexOfMethod("method1()") != -1);
+}
+
+void MetaCompilerSuite::explicitOverrideControl_data()
+{
+    QTest::addColumn<const QMetaObject *>("mo");
+#define ADD(x) QTest::newRow(#x) << &x::staticMetaObject
+    ADD(ExplicitOverrideControlFinalQt);
+    ADD(ExplicitOverrideControlFinalCxx11);
+    ADD(ExplicitOverrideControlSealed);
+    ADD(ExplicitOverrideControlOverrideQt);
+    ADD(ExplicitOverrideControlOverrideCxx11);
+    ADD(ExplicitOverrideControlFinalQtOverrideQt);
+    ADD(ExplicitOverrideControlFinalCxx11OverrideCxx11);
+    ADD(ExplicitOverrideControlSealedOverride);
+#undef ADD
+}
+
+void MetaCompilerSuite::explicitOverrideControl()
+{
+    QFETCH(const QMetaObject *, mo);
+    QVERIFY(mo);
+    QCOMPARE(mo->indexOfMethod("pureSlot0()"), mo->methodOffset() + 0);
+    QCOMPARE(mo->indexOfMethod("pureSlot1()"), mo->methodOffset() + 1);
+    QCOMPARE(mo->indexOfMethod("pureSlot2()"), mo->methodOffset() + 2);
+    QCOMPARE(mo->indexOfMethod("pureSlot3()"), mo->methodOffset() + 3);
+}
+
+void MetaCompilerSuite::finalClasses_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("expected");
+#define ADD(x) QTest::newRow(#x) << QString::fromUtf8(x::staticMetaObject.className()) << QStringLiteral(#x)
+    ADD(FinalTestClassQt);
+    ADD(ExportedFinalTestClassQt);
+    ADD(ExportedFinalTestClassQtX);
+    ADD(FinalTestClassCpp11);
+    ADD(ExportedFinalTestClassCpp11);
+    ADD(ExportedFinalTestClassCpp11X);
+    ADD(SealedTestClass);
+    ADD(ExportedSealedTestClass);
+    ADD(ExportedSealedTestClassX);
+#undef ADD
+}
+
+void MetaCompilerSuite::finalClasses()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, expected);
+    QCOMPARE(className, expected);
+}
+
+void MetaCompilerSuite::privateClass()
+{
+    OuterPrivateClass::doTest();
+}
+
+// ---- Invokable constructors ----
+
+void MetaCompilerSuite::constructors()
+{
+    const QMetaObject *mo = &CtorTestClass::staticMetaObject;
+    QCOMPARE(mo->constructorCount(), 3);
+
+    struct Expected
+    {
+        const char *signature;
+        QList<QByteArray> names;
+        QList<QByteArray> types;
+    };
+    const Expected expected[] = {
+        {"CtorTestClass(QObject*)", {"parent"}, {"QObject*"}},
+        {"CtorTestClass()", {}, {}},
+        {"CtorTestClass(QString)", {"str"}, {"QString"}},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const QMetaMethod ctor = mo->constructor(i);
+        QCOMPARE(ctor.access(), QMetaMethod::Public);
+        QCOMPARE(ctor.methodType(), QMetaMethod::Constructor);
+        QCOMPARE(ctor.methodSignature(), QByteArray(expected[i].signature));
+        QCOMPARE(QByteArrayView(ctor.typeName()), QByteArrayView());
+        QCOMPARE(ctor.parameterNames(), expected[i].names);
+        QCOMPARE(ctor.parameterTypes(), expected[i].types);
+    }
+    QVERIFY(mo->constructor(1).attributes() & QMetaMethod::Cloned);
+
+    QCOMPARE(mo->indexOfConstructor("CtorTestClass(QObject*)"), 0);
+    QCOMPARE(mo->indexOfConstructor("CtorTestClass()"), 1);
+    QCOMPARE(mo->indexOfConstructor("CtorTestClass(QString)"), 2);
+    QCOMPARE(mo->indexOfConstructor("CtorTestClass2(QObject*)"), -1);
+    QCOMPARE(mo->indexOfConstructor("CtorTestClass(float,float)"), -1);
+
+    QScopedPointer<QObject> o1(mo->newInstance());
+    QVERIFY(o1);
+    QCOMPARE(o1->parent(), static_cast<QObject *>(nullptr));
+    QVERIFY(qobject_cast<CtorTestClass *>(o1.data()));
+
+    QObject *o2 = mo->newInstance(Q_ARG(QObject *, o1.data()));
+    QVERIFY(o2);
+    QCOMPARE(o2->parent(), o1.data());
+
+    const QString str = QString::fromLatin1("hello");
+    QScopedPointer<QObject> o3(mo->newInstance(Q_ARG(QString, str)));
+    QVERIFY(o3);
+    QCOMPARE(qobject_cast<CtorTestClass *>(o3.data())->m_str, str);
+
+    QScopedPointer<QObject> plain(QObject::staticMetaObject.newInstance());
+    QVERIFY(plain);
+}
+
+void MetaCompilerSuite::invokableCtors()
+{
+    const QMetaObject *metaObject = QMetaType::fromType<WithInvokableCtor>().metaObject();
+    QVERIFY(metaObject);
+    QCOMPARE(metaObject->constructorCount(), 1);
+
+    int argument = 17;
+    WithInvokableCtor *result = nullptr;
+    void *createArgs[] = {&result, &argument};
+    metaObject->static_metacall(QMetaObject::CreateInstance, 0, createArgs);
+    const std::unique_ptr<WithInvokableCtor> owner(result);
+    QVERIFY(result);
+    QCOMPARE(result->m_thing, 17);
+
+    alignas(WithInvokableCtor) unsigned char storage[sizeof(WithInvokableCtor)];
+    void *inPlaceArgs[] = {storage, &argument};
+    metaObject->static_metacall(QMetaObject::ConstructInPlace, 0, inPlaceArgs);
+    QCOMPARE(std::launder(reinterpret_cast<WithInvokableCtor *>(storage))->m_thing, 17);
+}
+
+// ---- Const signals, private signals and address-taking ----
+
+void MetaCompilerSuite::supportConstSignals()
+{
+    QSignalSpy spy1(this, SIGNAL(constSignal1()));
+    QVERIFY(spy1.isEmpty());
+    emit constSignal1();
+    QCOMPARE(spy1.size(), 1);
+
+    QSignalSpy spy2(this, SIGNAL(constSignal2(int)));
+    QVERIFY(spy2.isEmpty());
+    emit constSignal2(42);
+    QCOMPARE(spy2.size(), 1);
+    QCOMPARE(spy2.at(0).at(0).toInt(), 42);
+}
+
+namespace {
+
+// One scenario of privateSignalConnection: connect, emit everything, and the
+// tester must have seen the right emission.
+template <typename Sender, typename Connect>
+bool emitsToTester(Connect connectTester)
+{
+    Sender sender;
+    SignalConnectionTester tester;
+    connectTester(&sender, &tester);
+    if (tester.testPassed)
+        return false;
+    sender.emitPrivateSignals();
+    return tester.testPassed;
+}
+
+// The pointer-form scenarios that can also emit the signal by name.
+template <typename Sender, typename Signal, typename Slot, typename... Args>
+void checkPointerConnection(Signal signal, Slot slot, const char *name, Args... args)
+{
+    Sender sender;
+    SignalConnectionTester tester;
+    QObject::connect(&sender, signal, &tester, slot);
+    QVERIFY(!tester.testPassed);
+    sender.emitPrivateSignals();
+    QVERIFY(tester.testPassed);
+
+    tester.testPassed = false;
+    QVERIFY(QMetaObject::invokeMethod(&sender, name, args...));
+    QVERIFY(tester.testPassed);
+}
+
+template <typename Sender>
+bool stringConnection(const char *signal, const char *slot)
+{
+    return emitsToTester<Sender>([&](Sender *sender, SignalConnectionTester *tester) {
+        QObject::connect(sender, signal, tester, slot);
+    });
+}
+
+template <typename Sender, typename Signal, typename Slot>
+bool pointerConnection(Signal signal, Slot slot)
+{
+    return emitsToTester<Sender>([&](Sender *sender, SignalConnectionTester *tester) {
+        QObject::connect(sender, signal, tester, slot);
+    });
+}
+
+} // namespace
+
+void MetaCompilerSuite::privateSignalConnection()
+{
+    using Base = ClassWithPrivateSignals;
+    using Sub = SubClassFromPrivateSignals;
+    using Tester = SignalConnectionTester;
+
+    // Scenarios 1 to 6: pointer form, and emission by name from outside.
+    checkPointerConnection<Base>(&Base::privateSignal1, &Tester::testSlot, "privateSignal1");
+    if (QTest::currentTestFailed())
+        return;
+    checkPointerConnection<Sub>(&Base::privateSignal1, &Tester::testSlot, "privateSignal1");
+    if (QTest::currentTestFailed())
+        return;
+    checkPointerConnection<Base>(&Base::privateSignalWith1Arg, &Tester::testSlotWith1Arg,
+                                 "privateSignalWith1Arg", Q_ARG(int, 42));
+    if (QTest::currentTestFailed())
+        return;
+    checkPointerConnection<Sub>(&Base::privateSignalWith1Arg, &Tester::testSlotWith1Arg,
+                                "privateSignalWith1Arg", Q_ARG(int, 42));
+    if (QTest::currentTestFailed())
+        return;
+    checkPointerConnection<Base>(&Base::privateSignalWith2Args, &Tester::testSlotWith2Args,
+                                 "privateSignalWith2Args", Q_ARG(int, 42),
+                                 Q_ARG(QString, u"Hello"_s));
+    if (QTest::currentTestFailed())
+        return;
+    checkPointerConnection<Sub>(&Base::privateSignalWith2Args, &Tester::testSlotWith2Args,
+                                "privateSignalWith2Args", Q_ARG(int, 42),
+                                Q_ARG(QString, u"Hello"_s));
+    if (QTest::currentTestFailed())
+        return;
+
+    // Scenarios 7 to 12: string form.
+    QVERIFY((stringConnection<Base>(SIGNAL(privateSignal1()), SLOT(testSlot()))));
+    QVERIFY((stringConnection<Sub>(SIGNAL(privateSignal1()), SLOT(testSlot()))));
+    QVERIFY((stringConnection<Base>(SIGNAL(privateSignalWith1Arg(int)), SLOT(testSlotWith1Arg(int)))));
+    QVERIFY((stringConnection<Sub>(SIGNAL(privateSignalWith1Arg(int)), SLOT(testSlotWith1Arg(int)))));
+    QVERIFY((stringConnection<Base>(SIGNAL(privateSignalWith2Args(int,QString)),
+                                    SLOT(testSlotWith2Args(int,QString)))));
+    QVERIFY((stringConnection<Sub>(SIGNAL(privateSignalWith2Args(int,QString)),
+                                   SLOT(testSlotWith2Args(int,QString)))));
+
+    // Scenarios 13 to 18: slots that take fewer arguments, pointer form.
+    QVERIFY((pointerConnection<Base>(&Base::privateSignalWith1Arg, &Tester::testSlot)));
+    QVERIFY((pointerConnection<Sub>(&Base::privateSignalWith1Arg, &Tester::testSlot)));
+    QVERIFY((pointerConnection<Base>(&Base::privateSignalWith2Args, &Tester::testSlotWith1Arg)));
+    QVERIFY((pointerConnection<Sub>(&Base::privateSignalWith2Args, &Tester::testSlotWith1Arg)));
+    QVERIFY((pointerConnection<Base>(&Base::privateSignalWith2Args, &Tester::testSlot)));
+    QVERIFY((pointerConnection<Sub>(&Base::privateSignalWith2Args, &Tester::testSlot)));
+
+    // Scenarios 19 to 24: the same in string form.
+    QVERIFY((stringConnection<Base>(SIGNAL(privateSignalWith1Arg(int)), SLOT(testSlot()))));
+    QVERIFY((stringConnection<Sub>(SIGNAL(privateSignalWith1Arg(int)), SLOT(testSlot()))));
+    QVERIFY((stringConnection<Base>(SIGNAL(privateSignalWith2Args(int,QString)),
+                                    SLOT(testSlotWith1Arg(int)))));
+    QVERIFY((stringConnection<Sub>(SIGNAL(privateSignalWith2Args(int,QString)),
+                                   SLOT(testSlotWith1Arg(int)))));
+    QVERIFY((stringConnection<Base>(SIGNAL(privateSignalWith2Args(int,QString)), SLOT(testSlot()))));
+    QVERIFY((stringConnection<Sub>(SIGNAL(privateSignalWith2Args(int,QString)), SLOT(testSlot()))));
+
+    // Scenarios 25 to 29: overloads, private and not.
+    QVERIFY((stringConnection<Base>(SIGNAL(privateOverloadedSignal()), SLOT(testSlot()))));
+    QVERIFY((stringConnection<Base>(SIGNAL(privateOverloadedSignal(int)),
+                                    SLOT(testSlotWith1Arg(int)))));
+    QVERIFY((stringConnection<Base>(SIGNAL(overloadedMaybePrivate()), SLOT(testSlot()))));
+    QVERIFY((stringConnection<Base>(SIGNAL(overloadedMaybePrivate(int)),
+                                    SLOT(testSlotWith1Arg(int)))));
+    QVERIFY((pointerConnection<Base>(qOverload<>(&Base::overloadedMaybePrivate),
+                                     &Tester::testSlot)));
+
+    // Scenario 30: a private signal relayed through another object's.
+    {
+        Base a;
+        Base b;
+        Tester tester;
+        QObject::connect(&a, &Base::privateSignal1, &b, &Base::privateSignal1);
+        QObject::connect(&b, &Base::privateSignal1, &tester, &Tester::testSlot);
+        QVERIFY(!tester.testPassed);
+        a.emitPrivateSignals();
+        QVERIFY(tester.testPassed);
+    }
+}
+
+void MetaCompilerSuite::overloadedAddressOperator()
+{
+    OverloadedAddressOperator o;
+    QVERIFY(!o.testResult);
+    QCOMPARE(&o, static_cast<OverloadedAddressOperator *>(nullptr));
+    OverloadedAddressOperator *p = std::addressof(o);
+    QVERIFY(p);
+    connect(p, &OverloadedAddressOperator::self, p, &OverloadedAddressOperator::assertSelf);
+    emit o.self(o);
+    QVERIFY(o.testResult);
+}
+
+// ---- Revision numbers ----
+
+template <class T>
+void MetaCompilerSuite::revisions_T()
+{
+    const QMetaObject *mo = &T::staticMetaObject;
+
+    QCOMPARE(mo->property(mo->indexOfProperty("prop1")).revision(), 0);
+    QCOMPARE(mo->property(mo->indexOfProperty("prop2")).revision(),
+             QTypeRevision::fromMinorVersion(2).toEncodedVersion<int>());
+    QCOMPARE(mo->property(mo->indexOfProperty("prop514")).revision(),
+             QTypeRevision::fromVersion(5, 14).toEncodedVersion<int>());
+
+    const auto encoded = [](int major, int minor) {
+        return major < 0 ? QTypeRevision::fromMinorVersion(minor).toEncodedVersion<int>()
+                         : QTypeRevision::fromVersion(major, minor).toEncodedVersion<int>();
+    };
+    struct Expected
+    {
+        const char *signature;
+        int revision;
+    };
+    const Expected methods[] = {
+        {"method1()", 0}, {"method2()", encoded(-1, 4)}, {"method60()", encoded(6, 0)}};
+    for (const Expected &e : methods)
+        QCOMPARE(mo->method(mo->indexOfMethod(e.signature)).revision(), e.revision);
+
+    const Expected slotRevisions[] = {{"slot1()", 0},
+                                      {"slot2()", encoded(-1, 3)},
+                                      {"slot61()", encoded(6, 1)},
+                                      {"slot3()", encoded(-1, 6)},
+                                      {"slot4()", encoded(-1, 6)},
+                                      {"slot512()", encoded(5, 12)}};
+    for (const Expected &e : slotRevisions)
+        QCOMPARE(mo->method(mo->indexOfSlot(e.signature)).revision(), e.revision);
+
+    const Expected signalRevisions[] = {{"signal1()", 0},
+                                        {"signal2()", encoded(-1, 5)},
+                                        {"signal62()", encoded(6, 2)},
+                                        {"signal3()", encoded(-1, 7)},
+                                        {"signal4()", encoded(-1, 7)},
+                                        {"signal515()", encoded(5, 15)}};
+    for (const Expected &e : signalRevisions)
+        QCOMPARE(mo->method(mo->indexOfSignal(e.signature)).revision(), e.revision);
+
+    const QMetaEnum enumerator = mo->enumerator(mo->indexOfEnumerator("TestEnum"));
+    QCOMPARE(enumerator.keyCount(), 2);
+    QCOMPARE(enumerator.key(0), "One");
+}
+
+void MetaCompilerSuite::revisions()
+{
+    revisions_T<VersionTest>();
+    revisions_T<VersionTestNotify>();
+}
+
+// ---- JSON output comparison ----
+
+void MetaCompilerSuite::dudJsonOutput()
+{
+    QString actualFile = u":/allmocs.json"_s;
+    QString expectedFile = u":/allmocs_baseline.json"_s;
+    if (!QFile::exists(actualFile)) {
+        const QString dir = QCoreApplication::applicationDirPath() + u'/';
+        actualFile = dir + u"./allmocs.json"_s;
+        expectedFile = dir + u"./allmocs_baseline.json"_s;
+    }
+    QVERIFY2(QFile::exists(actualFile), qPrintable(actualFile));
+    QVERIFY2(QFile::exists(expectedFile), qPrintable(expectedFile));
+
+    const auto readJsonFile = [](const QString &fileName) -> std::optional<QJsonDocument> {
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly)) {
+            qWarning() << "Could not open file" << fileName << file.errorString();
+            return std::nullopt;
+        }
+        return QJsonDocument::fromJson(file.readAll());
+    };
+
+    const auto diffReport = [](const QJsonDocument &actual,
+                               const QJsonDocument &expected) -> QByteArray {
+        QTemporaryFile actualTemp;
+        if (!actualTemp.open())
+            return "Error opening actual temp file";
+        actualTemp.write(actual.toJson(QJsonDocument::Indented));
+        actualTemp.flush();
+
+        QTemporaryFile expectedTemp;
+        if (!expectedTemp.open())
+            return "Error opening expected temp file";
+        expectedTemp.write(expected.toJson(QJsonDocument::Indented));
+        expectedTemp.flush();
+
+        QString program = QStandardPaths::findExecutable(u"git"_s);
+        QStringList args;
+        if (!program.isEmpty())
+            args << u"diff"_s;
+        else
+            program = u"diff"_s;
+        args << u"-ub"_s << expectedTemp.fileName() << actualTemp.fileName();
+
+        QProcess process;
+        // Outside any checkout, git compares the two files as plain files; from
+        // inside a broken or foreign one it would refuse.
+        process.setWorkingDirectory(QFileInfo(expectedTemp.fileName()).absolutePath());
+        process.start(program, args);
+        if (!process.waitForStarted(processTimeout)) {
+            return "Error waiting for " + program.toLocal8Bit() + " process to start. ("
+                + process.errorString().toLocal8Bit() + ")";
+        }
+        if (!process.waitForFinished(processTimeout)) {
+            return "Error waiting for " + program.toLocal8Bit() + " process to finish. ("
+                + process.errorString().toLocal8Bit() + ")";
+        }
+        QByteArray report = process.readAllStandardOutput();
+        // Both tools exit with 1 for a difference; above that they failed.
+        if (process.exitCode() > 1)
+            report += process.readAllStandardError();
+        return report;
+    };
+
+    const std::optional<QJsonDocument> actual = readJsonFile(actualFile);
+    QVERIFY(actual.has_value());
+    const std::optional<QJsonDocument> expected = readJsonFile(expectedFile);
+    QVERIFY(expected.has_value());
+
+    const QByteArray report = diffReport(*actual, *expected);
+    QVERIFY2(*actual == *expected, report.constData());
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -1999,4 +2886,5 @@ int main(int argc, char *argv[])
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_GCC("-Wvolatile")
 #include "MetaCompilerSuite.moc"
+#include "moc_keyword-classes.cpp"
 QT_WARNING_POP

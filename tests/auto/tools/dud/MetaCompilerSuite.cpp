@@ -1263,8 +1263,18 @@ void MetaCompilerSuite::namespaceTypeProperty()
 
 void MetaCompilerSuite::anonymousProperties()
 {
-    QSKIP("The meta-object compiler of this framework accepts no property declaration without a "
-          "name: every form tried either fails to parse or records the separator as the name.");
+    AnonymousPropertyTest1 first;
+    QVERIFY(first.setProperty("", 17));
+    QCOMPARE(first.property(""), QVariant::fromValue(17));
+    QCOMPARE(first.value(), 17);
+    // The declared property was written: no dynamic one was made.
+    QVERIFY(first.dynamicPropertyNames().isEmpty());
+
+    AnonymousPropertyTest2 second;
+    QVERIFY(second.setProperty("", 27));
+    QCOMPARE(second.property(""), QVariant::fromValue(27));
+    QCOMPARE(second.value(), 27);
+    QVERIFY(second.dynamicPropertyNames().isEmpty());
 }
 
 void MetaCompilerSuite::QTBUG5590_dummyProperty()

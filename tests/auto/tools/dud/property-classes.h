@@ -5,6 +5,37 @@
 #include <QtCore/qobject.h>
 #include <QtCore/qstring.h>
 
+// Properties without a name: the empty literal stands where the name goes.
+class AnonymousPropertyTest1 : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int "" READ value WRITE setValue)
+
+public:
+    int value() const { return m_value; }
+    void setValue(int value) { m_value = value; }
+
+private:
+    int m_value = 0;
+};
+
+class AnonymousPropertyTest2 : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int "" READ value WRITE setValue)
+
+public:
+    AnonymousPropertyTest2() : m_value(new int(0)) { }
+    ~AnonymousPropertyTest2() override { delete m_value; }
+
+    int value() const { return *m_value; }
+    void setValue(int value) { *m_value = value; }
+
+private:
+    Q_DISABLE_COPY_MOVE(AnonymousPropertyTest2)
+    int *m_value;
+};
+
 class QTBUG5590_DummyObject : public QObject
 {
     Q_OBJECT

@@ -1728,6 +1728,30 @@ void MetaCompilerSuite::readWriteThroughBindable()
 
 // ---- Automatic meta-type registration ----
 
+// The ids the generated code must have registered for one set of type-supplying
+// classes, in the order of AutoRegistrationObject's properties (after
+// objectName) and of its one-parameter slots.
+template <typename Custom, typename NamespacedQObject, typename NamespacedNonQObject>
+static QList<int> expectedRegisteredIds()
+{
+    return {
+        QMetaType::QObjectStar,
+        qMetaTypeId<Custom *>(),
+        qMetaTypeId<QSharedPointer<Custom>>(),
+        qMetaTypeId<QWeakPointer<Custom>>(),
+        qMetaTypeId<QPointer<Custom>>(),
+        qMetaTypeId<QList<int>>(),
+        QMetaType::QVariantList,
+        qMetaTypeId<QList<Custom *>>(),
+        qMetaTypeId<QList<QList<int>>>(),
+        qMetaTypeId<QList<QList<Custom *>>>(),
+        qMetaTypeId<typename Custom::Number>(),
+        qMetaTypeId<Custom *>(), // through the pointer typedef
+        qMetaTypeId<NamespacedQObject *>(),
+        qMetaTypeId<NamespacedNonQObject>(),
+    };
+}
+
 void MetaCompilerSuite::autoPropertyMetaTypeRegistration()
 {
     AutoRegistrationObject aro;
@@ -1743,23 +1767,9 @@ void MetaCompilerSuite::autoPropertyMetaTypeRegistration()
         QVERIFY2(prop.read(&aro).isValid(), prop.name());
     }
 
-    const QList<int> expected{
-        QMetaType::QString,
-        QMetaType::QObjectStar,
-        qMetaTypeId<CustomQObject *>(),
-        qMetaTypeId<QSharedPointer<CustomQObject>>(),
-        qMetaTypeId<QWeakPointer<CustomQObject>>(),
-        qMetaTypeId<QPointer<CustomQObject>>(),
-        qMetaTypeId<QList<int>>(),
-        QMetaType::QVariantList,
-        qMetaTypeId<QList<CustomQObject *>>(),
-        qMetaTypeId<QList<QList<int>>>(),
-        qMetaTypeId<QList<QList<CustomQObject *>>>(),
-        qMetaTypeId<CustomQObject::Number>(),
-        qMetaTypeId<CustomQObjectStar>(),
-        qMetaTypeId<SomeNamespace::NamespacedQObject *>(),
-        qMetaTypeId<SomeNamespace::NamespacedNonQObject>(),
-    };
+    const QList<int> expected = QList<int>{QMetaType::QString}
+        + expectedRegisteredIds<CustomQObject, SomeNamespace::NamespacedQObject,
+                                SomeNamespace::NamespacedNonQObject>();
     QCOMPARE(propertyMetaTypeIds, expected);
 }
 
@@ -1805,67 +1815,29 @@ void MetaCompilerSuite::autoMethodArgumentMetaTypeRegistration()
     INVOKE_WITH_DEFAULT(SomeNamespace2::NamespacedNonQObject2);
 #undef INVOKE_WITH_DEFAULT
 
-    const QList<int> expectedOneParameter{
-        QMetaType::QObjectStar,
-        qMetaTypeId<CustomQObject2 *>(),
-        qMetaTypeId<QSharedPointer<CustomQObject2>>(),
-        qMetaTypeId<QWeakPointer<CustomQObject2>>(),
-        qMetaTypeId<QPointer<CustomQObject2>>(),
-        qMetaTypeId<QList<int>>(),
-        QMetaType::QVariantList,
-        qMetaTypeId<QList<CustomQObject2 *>>(),
-        qMetaTypeId<QList<QList<int>>>(),
-        qMetaTypeId<QList<QList<CustomQObject2 *>>>(),
-        qMetaTypeId<CustomQObject2::Number>(),
-        qMetaTypeId<CustomQObject2Star>(),
-        qMetaTypeId<SomeNamespace2::NamespacedQObject2 *>(),
-        qMetaTypeId<SomeNamespace2::NamespacedNonQObject2>(),
-    };
+    const QList<int> expectedOneParameter =
+        expectedRegisteredIds<CustomQObject2, SomeNamespace2::NamespacedQObject2,
+                              SomeNamespace2::NamespacedNonQObject2>();
     QCOMPARE(methodArgMetaTypeIds, expectedOneParameter);
 
     QList<int> methodMultiArgMetaTypeIds;
-    const auto next = [&](const char *name) {
+    // Takes the next method, which must carry this name, and invokes it.
+    const auto invokeNext = [&](const char *name, auto... arguments) {
         const QMetaMethod method = metaObject->method(i++);
         collect(method, methodMultiArgMetaTypeIds);
-        return std::pair{method, method.name() == QByteArray(name)};
+        return method.name() == QByteArray(name)
+            && method.invoke(&aro, Qt::AutoConnection, arguments...);
     };
-    {
-        const auto [method, named] = next("bu1");
-        QVERIFY(named);
-        QVERIFY(method.invoke(&aro, Qt::AutoConnection, Q_ARG(int, 42),
-                              Q_ARG(CustomObject3, CustomObject3())));
-    }
-    {
-        const auto [method, named] = next("bu2");
-        QVERIFY(named);
-        QVERIFY(method.invoke(&aro, Qt::AutoConnection, Q_ARG(CustomObject4, CustomObject4()),
-                              Q_ARG(int, 42)));
-    }
-    {
-        const auto [method, named] = next("bu3");
-        QVERIFY(named);
-        QVERIFY(method.invoke(&aro, Qt::AutoConnection, Q_ARG(CustomObject5, CustomObject5()),
-                              Q_ARG(CustomObject6, CustomObject6())));
-    }
-    {
-        const auto [method, named] = next("bu4");
-        QVERIFY(named);
-        QVERIFY(method.invoke(&aro, Qt::AutoConnection, Q_ARG(CustomObject7, CustomObject7()),
-                              Q_ARG(int, 42), Q_ARG(CustomObject8, CustomObject8())));
-    }
-    {
-        const auto [method, named] = next("bu5");
-        QVERIFY(named);
-        QVERIFY(method.invoke(&aro, Qt::AutoConnection, Q_ARG(int, 42),
-                              Q_ARG(CustomObject9, CustomObject9()),
-                              Q_ARG(CustomObject10, CustomObject10())));
-    }
-    {
-        const auto [method, named] = next("bu6");
-        QVERIFY(named);
-        QVERIFY(method.invoke(&aro, Qt::AutoConnection, Q_ARG(int, 42),
-                              Q_ARG(CustomObject11, CustomObject11()), Q_ARG(int, 42)));
-    }
+    QVERIFY(invokeNext("bu1", Q_ARG(int, 42), Q_ARG(CustomObject3, CustomObject3())));
+    QVERIFY(invokeNext("bu2", Q_ARG(CustomObject4, CustomObject4()), Q_ARG(int, 42)));
+    QVERIFY(invokeNext("bu3", Q_ARG(CustomObject5, CustomObject5()),
+                       Q_ARG(CustomObject6, CustomObject6())));
+    QVERIFY(invokeNext("bu4", Q_ARG(CustomObject7, CustomObject7()), Q_ARG(int, 42),
+                       Q_ARG(CustomObject8, CustomObject8())));
+    QVERIFY(invokeNext("bu5", Q_ARG(int, 42), Q_ARG(CustomObject9, CustomObject9()),
+                       Q_ARG(CustomObject10, CustomObject10())));
+    QVERIFY(invokeNext("bu6", Q_ARG(int, 42), Q_ARG(CustomObject11, CustomObject11()),
+                       Q_ARG(int, 42)));
 
     const QList<int> expectedMultiParameter{
         QMetaType::Int,                 qMetaTypeId<CustomObject3>(),

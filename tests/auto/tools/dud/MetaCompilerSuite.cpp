@@ -2307,11 +2307,13 @@ void MetaCompilerSuite::veryLongStringData()
 void MetaCompilerSuite::task87883()
 {
     QVERIFY(Task87883::staticMetaObject.className());
+    QCOMPARE(Task87883::staticMetaObject.className(), "Task87883");
 }
 
 void MetaCompilerSuite::multilineComments()
 {
     QVERIFY(IfdefedClass::staticMetaObject.className());
+    QCOMPARE(IfdefedClass::staticMetaObject.className(), "IfdefedClass");
 }
 
 void MetaCompilerSuite::ppExpressionEvaluation()

@@ -2615,6 +2615,12 @@ void MetaCompilerSuite::supportConstSignals()
 #define POINTER_CONNECTION(signal, slot) QObject::connect(&sender, signal, &tester, slot)
 #define STRING_CONNECTION(signal, slot) QObject::connect(&sender, SIGNAL(signal), &tester, SLOT(slot))
 
+// Scenarios 1 to 24 come in pairs: the class's own object sends, then an object
+// of its subclass.
+#define FROM_BASE_AND_SUBCLASS(check, ...)                                                      \
+    check(Base, __VA_ARGS__);                                                                   \
+    check(Sub, __VA_ARGS__)
+
 void MetaCompilerSuite::privateSignalConnection()
 {
     using Base = ClassWithPrivateSignals;
@@ -2622,56 +2628,40 @@ void MetaCompilerSuite::privateSignalConnection()
     using Tester = SignalConnectionTester;
 
     // Scenarios 1 to 6: pointer form, and emission by name from outside.
-    CHECK_PRIVATE_SIGNAL_BY_NAME(Base, &Base::privateSignal1, &Tester::testSlot, "privateSignal1");
-    CHECK_PRIVATE_SIGNAL_BY_NAME(Sub, &Base::privateSignal1, &Tester::testSlot, "privateSignal1");
-    CHECK_PRIVATE_SIGNAL_BY_NAME(Base, &Base::privateSignalWith1Arg, &Tester::testSlotWith1Arg,
-                                 "privateSignalWith1Arg", Q_ARG(int, 42));
-    CHECK_PRIVATE_SIGNAL_BY_NAME(Sub, &Base::privateSignalWith1Arg, &Tester::testSlotWith1Arg,
-                                 "privateSignalWith1Arg", Q_ARG(int, 42));
-    CHECK_PRIVATE_SIGNAL_BY_NAME(Base, &Base::privateSignalWith2Args, &Tester::testSlotWith2Args,
-                                 "privateSignalWith2Args", Q_ARG(int, 42),
-                                 Q_ARG(QString, u"Hello"_s));
-    CHECK_PRIVATE_SIGNAL_BY_NAME(Sub, &Base::privateSignalWith2Args, &Tester::testSlotWith2Args,
-                                 "privateSignalWith2Args", Q_ARG(int, 42),
-                                 Q_ARG(QString, u"Hello"_s));
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_BY_NAME, &Base::privateSignal1, &Tester::testSlot,
+                           "privateSignal1");
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_BY_NAME, &Base::privateSignalWith1Arg,
+                           &Tester::testSlotWith1Arg, "privateSignalWith1Arg", Q_ARG(int, 42));
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_BY_NAME, &Base::privateSignalWith2Args,
+                           &Tester::testSlotWith2Args, "privateSignalWith2Args", Q_ARG(int, 42),
+                           Q_ARG(QString, u"Hello"_s));
 
     // Scenarios 7 to 12: string form.
-    CHECK_PRIVATE_SIGNAL_SCENARIO(Base, STRING_CONNECTION(privateSignal1(), testSlot()));
-    CHECK_PRIVATE_SIGNAL_SCENARIO(Sub, STRING_CONNECTION(privateSignal1(), testSlot()));
-    CHECK_PRIVATE_SIGNAL_SCENARIO(
-        Base, STRING_CONNECTION(privateSignalWith1Arg(int), testSlotWith1Arg(int)));
-    CHECK_PRIVATE_SIGNAL_SCENARIO(
-        Sub, STRING_CONNECTION(privateSignalWith1Arg(int), testSlotWith1Arg(int)));
-    CHECK_PRIVATE_SIGNAL_SCENARIO(
-        Base, STRING_CONNECTION(privateSignalWith2Args(int,QString), testSlotWith2Args(int,QString)));
-    CHECK_PRIVATE_SIGNAL_SCENARIO(
-        Sub, STRING_CONNECTION(privateSignalWith2Args(int,QString), testSlotWith2Args(int,QString)));
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_SCENARIO,
+                           STRING_CONNECTION(privateSignal1(), testSlot()));
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_SCENARIO,
+                           STRING_CONNECTION(privateSignalWith1Arg(int), testSlotWith1Arg(int)));
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_SCENARIO,
+                           STRING_CONNECTION(privateSignalWith2Args(int,QString),
+                                             testSlotWith2Args(int,QString)));
 
     // Scenarios 13 to 18: slots that take fewer arguments, pointer form.
-    CHECK_PRIVATE_SIGNAL_SCENARIO(
-        Base, POINTER_CONNECTION(&Base::privateSignalWith1Arg, &Tester::testSlot));
-    CHECK_PRIVATE_SIGNAL_SCENARIO(
-        Sub, POINTER_CONNECTION(&Base::privateSignalWith1Arg, &Tester::testSlot));
-    CHECK_PRIVATE_SIGNAL_SCENARIO(
-        Base, POINTER_CONNECTION(&Base::privateSignalWith2Args, &Tester::testSlotWith1Arg));
-    CHECK_PRIVATE_SIGNAL_SCENARIO(
-        Sub, POINTER_CONNECTION(&Base::privateSignalWith2Args, &Tester::testSlotWith1Arg));
-    CHECK_PRIVATE_SIGNAL_SCENARIO(
-        Base, POINTER_CONNECTION(&Base::privateSignalWith2Args, &Tester::testSlot));
-    CHECK_PRIVATE_SIGNAL_SCENARIO(
-        Sub, POINTER_CONNECTION(&Base::privateSignalWith2Args, &Tester::testSlot));
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_SCENARIO,
+                           POINTER_CONNECTION(&Base::privateSignalWith1Arg, &Tester::testSlot));
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_SCENARIO,
+                           POINTER_CONNECTION(&Base::privateSignalWith2Args,
+                                              &Tester::testSlotWith1Arg));
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_SCENARIO,
+                           POINTER_CONNECTION(&Base::privateSignalWith2Args, &Tester::testSlot));
 
     // Scenarios 19 to 24: the same in string form.
-    CHECK_PRIVATE_SIGNAL_SCENARIO(Base, STRING_CONNECTION(privateSignalWith1Arg(int), testSlot()));
-    CHECK_PRIVATE_SIGNAL_SCENARIO(Sub, STRING_CONNECTION(privateSignalWith1Arg(int), testSlot()));
-    CHECK_PRIVATE_SIGNAL_SCENARIO(
-        Base, STRING_CONNECTION(privateSignalWith2Args(int,QString), testSlotWith1Arg(int)));
-    CHECK_PRIVATE_SIGNAL_SCENARIO(
-        Sub, STRING_CONNECTION(privateSignalWith2Args(int,QString), testSlotWith1Arg(int)));
-    CHECK_PRIVATE_SIGNAL_SCENARIO(
-        Base, STRING_CONNECTION(privateSignalWith2Args(int,QString), testSlot()));
-    CHECK_PRIVATE_SIGNAL_SCENARIO(
-        Sub, STRING_CONNECTION(privateSignalWith2Args(int,QString), testSlot()));
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_SCENARIO,
+                           STRING_CONNECTION(privateSignalWith1Arg(int), testSlot()));
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_SCENARIO,
+                           STRING_CONNECTION(privateSignalWith2Args(int,QString),
+                                             testSlotWith1Arg(int)));
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_SCENARIO,
+                           STRING_CONNECTION(privateSignalWith2Args(int,QString), testSlot()));
 
     // Scenarios 25 to 29: overloads, private and not.
     CHECK_PRIVATE_SIGNAL_SCENARIO(Base, STRING_CONNECTION(privateOverloadedSignal(), testSlot()));
@@ -2700,6 +2690,7 @@ void MetaCompilerSuite::privateSignalConnection()
 #undef CHECK_PRIVATE_SIGNAL_BY_NAME
 #undef POINTER_CONNECTION
 #undef STRING_CONNECTION
+#undef FROM_BASE_AND_SUBCLASS
 
 void MetaCompilerSuite::overloadedAddressOperator()
 {

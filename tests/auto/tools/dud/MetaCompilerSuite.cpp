@@ -1821,23 +1821,25 @@ void MetaCompilerSuite::autoMethodArgumentMetaTypeRegistration()
     QCOMPARE(methodArgMetaTypeIds, expectedOneParameter);
 
     QList<int> methodMultiArgMetaTypeIds;
-    // Takes the next method, which must carry this name, and invokes it.
-    const auto invokeNext = [&](const char *name, auto... arguments) {
-        const QMetaMethod method = metaObject->method(i++);
-        collect(method, methodMultiArgMetaTypeIds);
-        return method.name() == QByteArray(name)
-            && method.invoke(&aro, Qt::AutoConnection, arguments...);
-    };
-    QVERIFY(invokeNext("bu1", Q_ARG(int, 42), Q_ARG(CustomObject3, CustomObject3())));
-    QVERIFY(invokeNext("bu2", Q_ARG(CustomObject4, CustomObject4()), Q_ARG(int, 42)));
-    QVERIFY(invokeNext("bu3", Q_ARG(CustomObject5, CustomObject5()),
-                       Q_ARG(CustomObject6, CustomObject6())));
-    QVERIFY(invokeNext("bu4", Q_ARG(CustomObject7, CustomObject7()), Q_ARG(int, 42),
-                       Q_ARG(CustomObject8, CustomObject8())));
-    QVERIFY(invokeNext("bu5", Q_ARG(int, 42), Q_ARG(CustomObject9, CustomObject9()),
-                       Q_ARG(CustomObject10, CustomObject10())));
-    QVERIFY(invokeNext("bu6", Q_ARG(int, 42), Q_ARG(CustomObject11, CustomObject11()),
-                       Q_ARG(int, 42)));
+    // One step per multi-parameter slot: the next method must carry the name,
+    // its parameter types are recorded, and it takes the arguments.
+#define INVOKE_NEXT(slotName, ...)                                                              \
+    do {                                                                                        \
+        const QMetaMethod method = metaObject->method(i++);                                     \
+        QCOMPARE(method.name(), QByteArray(slotName));                                          \
+        collect(method, methodMultiArgMetaTypeIds);                                             \
+        QVERIFY(method.invoke(&aro, Qt::AutoConnection, __VA_ARGS__));                          \
+    } while (false)
+
+    INVOKE_NEXT("bu1", Q_ARG(int, 42), Q_ARG(CustomObject3, CustomObject3()));
+    INVOKE_NEXT("bu2", Q_ARG(CustomObject4, CustomObject4()), Q_ARG(int, 42));
+    INVOKE_NEXT("bu3", Q_ARG(CustomObject5, CustomObject5()), Q_ARG(CustomObject6, CustomObject6()));
+    INVOKE_NEXT("bu4", Q_ARG(CustomObject7, CustomObject7()), Q_ARG(int, 42),
+                Q_ARG(CustomObject8, CustomObject8()));
+    INVOKE_NEXT("bu5", Q_ARG(int, 42), Q_ARG(CustomObject9, CustomObject9()),
+                Q_ARG(CustomObject10, CustomObject10()));
+    INVOKE_NEXT("bu6", Q_ARG(int, 42), Q_ARG(CustomObject11, CustomObject11()), Q_ARG(int, 42));
+#undef INVOKE_NEXT
 
     const QList<int> expectedMultiParameter{
         QMetaType::Int,                 qMetaTypeId<CustomObject3>(),
@@ -2583,55 +2585,41 @@ void MetaCompilerSuite::supportConstSignals()
     QCOMPARE(spy2.at(0).at(0).toInt(), 42);
 }
 
-namespace {
+// One scenario of privateSignalConnection: a fresh sender and tester, the
+// connection given after the sender's type, and every signal emitted once.
+#define CHECK_PRIVATE_SIGNAL_SCENARIO(Sender, ...)                                             \
+    do {                                                                                        \
+        Sender sender;                                                                          \
+        SignalConnectionTester tester;                                                          \
+        __VA_ARGS__;                                                                            \
+        QVERIFY(!tester.testPassed);                                                            \
+        sender.emitPrivateSignals();                                                            \
+        QVERIFY(tester.testPassed);                                                             \
+    } while (false)
 
-// One scenario of privateSignalConnection: connect, emit everything, and the
-// tester must have seen the right emission.
-template <typename Sender, typename Connect>
-bool emitsToTester(Connect connectTester)
-{
-    Sender sender;
-    SignalConnectionTester tester;
-    connectTester(&sender, &tester);
-    if (tester.testPassed)
-        return false;
-    sender.emitPrivateSignals();
-    return tester.testPassed;
-}
+// The pointer-form scenarios that also emit the signal by name from outside the
+// class, with the arguments given after its name.
+#define CHECK_PRIVATE_SIGNAL_BY_NAME(Sender, signal, slot, ...)                                \
+    do {                                                                                        \
+        Sender sender;                                                                          \
+        SignalConnectionTester tester;                                                          \
+        QObject::connect(&sender, signal, &tester, slot);                                       \
+        QVERIFY(!tester.testPassed);                                                            \
+        sender.emitPrivateSignals();                                                            \
+        QVERIFY(tester.testPassed);                                                             \
+        tester.testPassed = false;                                                              \
+        QVERIFY(QMetaObject::invokeMethod(&sender, __VA_ARGS__));                               \
+        QVERIFY(tester.testPassed);                                                             \
+    } while (false)
 
-// The pointer-form scenarios that can also emit the signal by name.
-template <typename Sender, typename Signal, typename Slot, typename... Args>
-void checkPointerConnection(Signal signal, Slot slot, const char *name, Args... args)
-{
-    Sender sender;
-    SignalConnectionTester tester;
-    QObject::connect(&sender, signal, &tester, slot);
-    QVERIFY(!tester.testPassed);
-    sender.emitPrivateSignals();
-    QVERIFY(tester.testPassed);
+#define POINTER_CONNECTION(signal, slot) QObject::connect(&sender, signal, &tester, slot)
+#define STRING_CONNECTION(signal, slot) QObject::connect(&sender, SIGNAL(signal), &tester, SLOT(slot))
 
-    tester.testPassed = false;
-    QVERIFY(QMetaObject::invokeMethod(&sender, name, args...));
-    QVERIFY(tester.testPassed);
-}
-
-template <typename Sender>
-bool stringConnection(const char *signal, const char *slot)
-{
-    return emitsToTester<Sender>([&](Sender *sender, SignalConnectionTester *tester) {
-        QObject::connect(sender, signal, tester, slot);
-    });
-}
-
-template <typename Sender, typename Signal, typename Slot>
-bool pointerConnection(Signal signal, Slot slot)
-{
-    return emitsToTester<Sender>([&](Sender *sender, SignalConnectionTester *tester) {
-        QObject::connect(sender, signal, tester, slot);
-    });
-}
-
-} // namespace
+// Scenarios 1 to 24 come in pairs: the class's own object sends, then an object
+// of its subclass.
+#define FROM_BASE_AND_SUBCLASS(check, ...)                                                      \
+    check(Base, __VA_ARGS__);                                                                   \
+    check(Sub, __VA_ARGS__)
 
 void MetaCompilerSuite::privateSignalConnection()
 {
@@ -2640,68 +2628,50 @@ void MetaCompilerSuite::privateSignalConnection()
     using Tester = SignalConnectionTester;
 
     // Scenarios 1 to 6: pointer form, and emission by name from outside.
-    checkPointerConnection<Base>(&Base::privateSignal1, &Tester::testSlot, "privateSignal1");
-    if (QTest::currentTestFailed())
-        return;
-    checkPointerConnection<Sub>(&Base::privateSignal1, &Tester::testSlot, "privateSignal1");
-    if (QTest::currentTestFailed())
-        return;
-    checkPointerConnection<Base>(&Base::privateSignalWith1Arg, &Tester::testSlotWith1Arg,
-                                 "privateSignalWith1Arg", Q_ARG(int, 42));
-    if (QTest::currentTestFailed())
-        return;
-    checkPointerConnection<Sub>(&Base::privateSignalWith1Arg, &Tester::testSlotWith1Arg,
-                                "privateSignalWith1Arg", Q_ARG(int, 42));
-    if (QTest::currentTestFailed())
-        return;
-    checkPointerConnection<Base>(&Base::privateSignalWith2Args, &Tester::testSlotWith2Args,
-                                 "privateSignalWith2Args", Q_ARG(int, 42),
-                                 Q_ARG(QString, u"Hello"_s));
-    if (QTest::currentTestFailed())
-        return;
-    checkPointerConnection<Sub>(&Base::privateSignalWith2Args, &Tester::testSlotWith2Args,
-                                "privateSignalWith2Args", Q_ARG(int, 42),
-                                Q_ARG(QString, u"Hello"_s));
-    if (QTest::currentTestFailed())
-        return;
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_BY_NAME, &Base::privateSignal1, &Tester::testSlot,
+                           "privateSignal1");
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_BY_NAME, &Base::privateSignalWith1Arg,
+                           &Tester::testSlotWith1Arg, "privateSignalWith1Arg", Q_ARG(int, 42));
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_BY_NAME, &Base::privateSignalWith2Args,
+                           &Tester::testSlotWith2Args, "privateSignalWith2Args", Q_ARG(int, 42),
+                           Q_ARG(QString, u"Hello"_s));
 
     // Scenarios 7 to 12: string form.
-    QVERIFY((stringConnection<Base>(SIGNAL(privateSignal1()), SLOT(testSlot()))));
-    QVERIFY((stringConnection<Sub>(SIGNAL(privateSignal1()), SLOT(testSlot()))));
-    QVERIFY((stringConnection<Base>(SIGNAL(privateSignalWith1Arg(int)), SLOT(testSlotWith1Arg(int)))));
-    QVERIFY((stringConnection<Sub>(SIGNAL(privateSignalWith1Arg(int)), SLOT(testSlotWith1Arg(int)))));
-    QVERIFY((stringConnection<Base>(SIGNAL(privateSignalWith2Args(int,QString)),
-                                    SLOT(testSlotWith2Args(int,QString)))));
-    QVERIFY((stringConnection<Sub>(SIGNAL(privateSignalWith2Args(int,QString)),
-                                   SLOT(testSlotWith2Args(int,QString)))));
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_SCENARIO,
+                           STRING_CONNECTION(privateSignal1(), testSlot()));
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_SCENARIO,
+                           STRING_CONNECTION(privateSignalWith1Arg(int), testSlotWith1Arg(int)));
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_SCENARIO,
+                           STRING_CONNECTION(privateSignalWith2Args(int,QString),
+                                             testSlotWith2Args(int,QString)));
 
     // Scenarios 13 to 18: slots that take fewer arguments, pointer form.
-    QVERIFY((pointerConnection<Base>(&Base::privateSignalWith1Arg, &Tester::testSlot)));
-    QVERIFY((pointerConnection<Sub>(&Base::privateSignalWith1Arg, &Tester::testSlot)));
-    QVERIFY((pointerConnection<Base>(&Base::privateSignalWith2Args, &Tester::testSlotWith1Arg)));
-    QVERIFY((pointerConnection<Sub>(&Base::privateSignalWith2Args, &Tester::testSlotWith1Arg)));
-    QVERIFY((pointerConnection<Base>(&Base::privateSignalWith2Args, &Tester::testSlot)));
-    QVERIFY((pointerConnection<Sub>(&Base::privateSignalWith2Args, &Tester::testSlot)));
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_SCENARIO,
+                           POINTER_CONNECTION(&Base::privateSignalWith1Arg, &Tester::testSlot));
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_SCENARIO,
+                           POINTER_CONNECTION(&Base::privateSignalWith2Args,
+                                              &Tester::testSlotWith1Arg));
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_SCENARIO,
+                           POINTER_CONNECTION(&Base::privateSignalWith2Args, &Tester::testSlot));
 
     // Scenarios 19 to 24: the same in string form.
-    QVERIFY((stringConnection<Base>(SIGNAL(privateSignalWith1Arg(int)), SLOT(testSlot()))));
-    QVERIFY((stringConnection<Sub>(SIGNAL(privateSignalWith1Arg(int)), SLOT(testSlot()))));
-    QVERIFY((stringConnection<Base>(SIGNAL(privateSignalWith2Args(int,QString)),
-                                    SLOT(testSlotWith1Arg(int)))));
-    QVERIFY((stringConnection<Sub>(SIGNAL(privateSignalWith2Args(int,QString)),
-                                   SLOT(testSlotWith1Arg(int)))));
-    QVERIFY((stringConnection<Base>(SIGNAL(privateSignalWith2Args(int,QString)), SLOT(testSlot()))));
-    QVERIFY((stringConnection<Sub>(SIGNAL(privateSignalWith2Args(int,QString)), SLOT(testSlot()))));
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_SCENARIO,
+                           STRING_CONNECTION(privateSignalWith1Arg(int), testSlot()));
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_SCENARIO,
+                           STRING_CONNECTION(privateSignalWith2Args(int,QString),
+                                             testSlotWith1Arg(int)));
+    FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_SCENARIO,
+                           STRING_CONNECTION(privateSignalWith2Args(int,QString), testSlot()));
 
     // Scenarios 25 to 29: overloads, private and not.
-    QVERIFY((stringConnection<Base>(SIGNAL(privateOverloadedSignal()), SLOT(testSlot()))));
-    QVERIFY((stringConnection<Base>(SIGNAL(privateOverloadedSignal(int)),
-                                    SLOT(testSlotWith1Arg(int)))));
-    QVERIFY((stringConnection<Base>(SIGNAL(overloadedMaybePrivate()), SLOT(testSlot()))));
-    QVERIFY((stringConnection<Base>(SIGNAL(overloadedMaybePrivate(int)),
-                                    SLOT(testSlotWith1Arg(int)))));
-    QVERIFY((pointerConnection<Base>(qOverload<>(&Base::overloadedMaybePrivate),
-                                     &Tester::testSlot)));
+    CHECK_PRIVATE_SIGNAL_SCENARIO(Base, STRING_CONNECTION(privateOverloadedSignal(), testSlot()));
+    CHECK_PRIVATE_SIGNAL_SCENARIO(
+        Base, STRING_CONNECTION(privateOverloadedSignal(int), testSlotWith1Arg(int)));
+    CHECK_PRIVATE_SIGNAL_SCENARIO(Base, STRING_CONNECTION(overloadedMaybePrivate(), testSlot()));
+    CHECK_PRIVATE_SIGNAL_SCENARIO(
+        Base, STRING_CONNECTION(overloadedMaybePrivate(int), testSlotWith1Arg(int)));
+    CHECK_PRIVATE_SIGNAL_SCENARIO(
+        Base, POINTER_CONNECTION(qOverload<>(&Base::overloadedMaybePrivate), &Tester::testSlot));
 
     // Scenario 30: a private signal relayed through another object's.
     {
@@ -2715,6 +2685,12 @@ void MetaCompilerSuite::privateSignalConnection()
         QVERIFY(tester.testPassed);
     }
 }
+
+#undef CHECK_PRIVATE_SIGNAL_SCENARIO
+#undef CHECK_PRIVATE_SIGNAL_BY_NAME
+#undef POINTER_CONNECTION
+#undef STRING_CONNECTION
+#undef FROM_BASE_AND_SUBCLASS
 
 void MetaCompilerSuite::overloadedAddressOperator()
 {

@@ -1,0 +1,19 @@
+#include "modelfactory.h"
+
+using namespace FactoryActions;
+
+// Tables of numbers and of pointers, and the ranges that cannot be changed.
+void GridModelSuite::addNumberTableRows()
+{
+    const QVariant sectionOne = 1;
+
+    addFamily<&Data::tableOfNumbers>("tableOfNumbers", 5, tableAndData, sectionOne);
+    addFactoryRow("tableOfPointersPointer",
+                  factoryFor<&Data::tableOfPointers, Form::Pointer, true>(),
+                  int(m_data->tableOfPointers.size()), 2, everything, sectionOne);
+    addFactoryRow("tableOfRowRefsRef", factoryFor<&Data::tableOfRowRefs, Form::Ref, true>(),
+                  int(m_data->tableOfRowRefs.size()), 3, CA::RemoveRows | editable, u"Item"_s);
+    addFamily<&Data::arrayOfConstNumbers>("arrayOfConstNumbers", 1, CA::ReadOnly, sectionOne);
+    addFamily<&Data::constListOfNumbers>("constListOfNumbers", 1, CA::ReadOnly, sectionOne);
+    addFamily<&Data::constTableOfNumbers>("constTableOfNumbers", 5, CA::ReadOnly, sectionOne);
+}

@@ -1,0 +1,11 @@
+#include "modelfactory.h"
+
+using namespace FactoryActions;
+
+// Rows that are plain structs with a tuple interface.
+void GridModelSuite::addStructRows()
+{
+    addFamily<&Data::vectorOfStructs>("vectorOfStructs", 3, rowsAndItems, u"Item"_s);
+    addFamily<&Data::vectorOfConstStructs>("vectorOfConstStructs", 1, CA::ChangeRows,
+                                           u"QString"_s);
+}

@@ -2,7 +2,7 @@
 
 using namespace FactoryActions;
 
-// Tables of numbers and of pointers, and the ranges that cannot be changed.
+// Tables of numbers, of pointers and of references.
 void GridModelSuite::addNumberTableRows()
 {
     const QVariant sectionOne = 1;
@@ -13,7 +13,4 @@ void GridModelSuite::addNumberTableRows()
                   int(m_data->tableOfPointers.size()), 2, everything, sectionOne);
     addFactoryRow("tableOfRowRefsRef", factoryFor<&Data::tableOfRowRefs, Form::Ref, true>(),
                   int(m_data->tableOfRowRefs.size()), 3, CA::RemoveRows | editable, u"Item"_s);
-    addFamily<&Data::arrayOfConstNumbers>("arrayOfConstNumbers", 1, CA::ReadOnly, sectionOne);
-    addFamily<&Data::constListOfNumbers>("constListOfNumbers", 1, CA::ReadOnly, sectionOne);
-    addFamily<&Data::constTableOfNumbers>("constTableOfNumbers", 5, CA::ReadOnly, sectionOne);
 }

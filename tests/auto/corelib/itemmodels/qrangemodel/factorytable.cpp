@@ -35,6 +35,7 @@ void GridModelSuite::createTestData()
     addMultiRoleGadgetRows();
     addObjectRows();
     addNumberTableRows();
+    addConstRangeRows();
     addNamedRoleRows();
     addIntRoleRows();
     addOwnRangeRows();

@@ -120,6 +120,7 @@ private:
     void addMultiRoleGadgetRows();
     void addObjectRows();
     void addNumberTableRows();
+    void addConstRangeRows();
     void addNamedRoleRows();
     void addIntRoleRows();
     void addOwnRangeRows();

@@ -106,4 +106,3 @@ void GridModelSuite::mapsAsRange()
         QCOMPARE(model.columnCount(), 2);
     }
 }
-

@@ -65,4 +65,3 @@ void GridModelSuite::largeArrays()
         QCOMPARE(model.index(0, 9999).data(), 0);
     }
 }
-

@@ -109,4 +109,3 @@ void GridModelSuite::defaultRoleNames()
     QCOMPARE(QRangeModel(QList<int>{}).roleNames(), singleValueRoleNames);
     QCOMPARE(QRangeModel(QList<QList<QString>>{}).roleNames(), singleValueRoleNames);
 }
-

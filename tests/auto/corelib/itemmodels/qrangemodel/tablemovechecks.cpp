@@ -3,7 +3,61 @@
 #include <QtTest/qtest.h>
 
 // Both checks follow three markers, the data of the first, the second and the
-// last row or column, through a series of moves.
+// last row or column, through a series of moves at the top level.
+
+namespace {
+
+// Rows are moved along column 0, columns along row 0.
+struct MoveAxis
+{
+    QAbstractItemModel *model;
+    Qt::Orientation orientation;
+
+    bool move(int start, int count, int destination) const
+    {
+        return orientation == Qt::Vertical
+                ? model->moveRows({}, start, count, {}, destination)
+                : model->moveColumns({}, start, count, {}, destination);
+    }
+    QVariant dataAt(int position) const
+    {
+        return orientation == Qt::Vertical ? model->index(position, 0).data()
+                                           : model->index(0, position).data();
+    }
+    int count() const
+    {
+        return orientation == Qt::Vertical ? model->rowCount() : model->columnCount();
+    }
+};
+
+struct Markers
+{
+    QVariant first;
+    QVariant second;
+    QVariant last;
+};
+
+// After the first entry has been moved to the end: all others follow it, the
+// last walks to the front one place at a time, and all but the first go back
+// in front of it.
+void checkMoveSeries(const MoveAxis &axis, int n, const Markers &markers)
+{
+    QVERIFY(axis.move(0, n - 1, n));
+    QCOMPARE(axis.dataAt(0), markers.first);
+    QCOMPARE(axis.dataAt(1), markers.second);
+    QCOMPARE(axis.dataAt(n - 1), markers.last);
+
+    for (int position = axis.count() - 1; position > 0; --position)
+        QVERIFY(axis.move(position, 1, position - 1));
+    QCOMPARE(axis.dataAt(0), markers.last);
+
+    QVERIFY(axis.move(1, n - 1, 0));
+    QCOMPARE(axis.dataAt(0), markers.first);
+    QCOMPARE(axis.dataAt(1), markers.second);
+    QCOMPARE(axis.dataAt(n - 1), markers.last);
+}
+
+} // namespace
 
 void GridModelSuite::moveRows()
 {
@@ -12,14 +66,12 @@ void GridModelSuite::moveRows()
     QFETCH(int, expectedRowCount);
     QFETCH(ChangeActions, changeActions);
     const int n = expectedRowCount;
-    const auto dataAt = [&model](int row) { return model->index(row, 0).data(); };
+    const MoveAxis rows{model.get(), Qt::Vertical};
 
     QCOMPARE(model->rowCount(), n);
     if (n < 3)
         QSKIP("Model is to small for testing moveRows");
-    const QVariant first = dataAt(0);
-    const QVariant second = dataAt(1);
-    const QVariant last = dataAt(n - 1);
+    const Markers markers{rows.dataAt(0), rows.dataAt(1), rows.dataAt(n - 1)};
 
     // Moves that would leave every row in place.
     QVERIFY(!model->moveRows({}, 0, 1, {}, 0));
@@ -27,26 +79,15 @@ void GridModelSuite::moveRows()
     QVERIFY(!model->moveRows({}, 0, 0, {}, n));
 
     // Rows move whenever the model allows any change at all.
-    QCOMPARE(model->moveRows({}, 0, 1, {}, n), changeActions != ChangeAction::ReadOnly);
-    if (changeActions == ChangeAction::ReadOnly)
+    const bool canMoveRows = changeActions != ChangeAction::ReadOnly;
+    QCOMPARE(model->moveRows({}, 0, 1, {}, n), canMoveRows);
+    if (!canMoveRows)
         return;
-    QCOMPARE(dataAt(0), second);
-    QCOMPARE(dataAt(n - 2), last);
-    QCOMPARE(dataAt(n - 1), first);
+    QCOMPARE(rows.dataAt(0), markers.second);
+    QCOMPARE(rows.dataAt(n - 2), markers.last);
+    QCOMPARE(rows.dataAt(n - 1), markers.first);
 
-    QVERIFY(model->moveRows({}, 0, n - 1, {}, n));
-    QCOMPARE(dataAt(0), first);
-    QCOMPARE(dataAt(1), second);
-    QCOMPARE(dataAt(n - 1), last);
-
-    for (int row = model->rowCount() - 1; row > 0; --row)
-        QVERIFY(model->moveRow({}, row, {}, row - 1));
-    QCOMPARE(dataAt(0), last);
-
-    QVERIFY(model->moveRows({}, 1, n - 1, {}, 0));
-    QCOMPARE(dataAt(0), first);
-    QCOMPARE(dataAt(1), second);
-    QCOMPARE(dataAt(n - 1), last);
+    checkMoveSeries(rows, n, markers);
 }
 
 void GridModelSuite::moveColumns()
@@ -56,14 +97,12 @@ void GridModelSuite::moveColumns()
     QFETCH(int, expectedColumnCount);
     QFETCH(ChangeActions, changeActions);
     const int n = expectedColumnCount;
-    const auto dataAt = [&model](int column) { return model->index(0, column).data(); };
+    const MoveAxis columns{model.get(), Qt::Horizontal};
 
     QCOMPARE(model->columnCount(), n);
     if (n < 2)
         QSKIP("Cannot test moveColumns with a single-column model");
-    const QVariant first = dataAt(0);
-    const QVariant second = dataAt(1);
-    const QVariant last = dataAt(n - 1);
+    const Markers markers{columns.dataAt(0), columns.dataAt(1), columns.dataAt(n - 1)};
 
     QVERIFY(!model->moveColumns({}, 0, 1, {}, 0));
     QVERIFY(!model->moveColumns({}, 0, 1, {}, 1));
@@ -73,23 +112,11 @@ void GridModelSuite::moveColumns()
     QCOMPARE(model->moveColumns({}, 0, 1, {}, n), canMoveColumns);
     if (!canMoveColumns)
         return;
-    QCOMPARE(dataAt(0), second);
-    QCOMPARE(dataAt(n - 2), last);
-    QCOMPARE(dataAt(n - 1), first);
+    QCOMPARE(columns.dataAt(0), markers.second);
+    QCOMPARE(columns.dataAt(n - 2), markers.last);
+    QCOMPARE(columns.dataAt(n - 1), markers.first);
     if (n == 2)
         return;
 
-    QVERIFY(model->moveColumns({}, 0, n - 1, {}, n));
-    QCOMPARE(dataAt(0), first);
-    QCOMPARE(dataAt(1), second);
-    QCOMPARE(dataAt(n - 1), last);
-
-    for (int column = model->columnCount() - 1; column > 0; --column)
-        QVERIFY(model->moveColumn({}, column, {}, column - 1));
-    QCOMPARE(dataAt(0), last);
-
-    QVERIFY(model->moveColumns({}, 1, n - 1, {}, 0));
-    QCOMPARE(dataAt(0), first);
-    QCOMPARE(dataAt(1), second);
-    QCOMPARE(dataAt(n - 1), last);
+    checkMoveSeries(columns, n, markers);
 }

@@ -46,7 +46,9 @@ void GridModelSuite::insertRows()
         "listOfNamedRoles", "tableOfEnumRoles", "tableOfIntRoles", "stdTableOfIntRoles",
         "stdTableOfIntRolesWithSharedRows",
     };
-    static constexpr QByteArrayView ownershipSuffixes[] = {"Pointer", "Copy", "Ref", "UPtr", "SPtr"};
+    static constexpr QByteArrayView ownershipSuffixes[] = {
+        "Pointer", "Copy", "Ref", "UPtr", "SPtr",
+    };
     const QByteArrayView tag(QTest::currentDataTag());
     const bool holdsRoleMaps = std::any_of(roleMapStems.cbegin(), roleMapStems.cend(),
                                            [tag](QByteArrayView stem) {

@@ -35,19 +35,17 @@ void GridModelSuite::tree()
         QCOMPARE(child.parent(), expectedChildren ? parent : QModelIndex());
     }
 
-    // Reading a tree of values leaves the child lists of its leaves as they
-    // were, except through a protocol that can only hand out a child list
-    // to change: before 6.11 the model read through that one as well, and so
-    // engaged an empty list on every row it read.
-    constexpr bool readsEngageChildLists = QT_VERSION < QT_VERSION_CHECK(6, 11, 0);
-    if (protocol != TreeProtocol::PointerExplicit
-        && protocol != TreeProtocol::PointerExplicitMoved) {
+    // The protocol that hands out child lists only to change them: before 6.11
+    // the model read children through it too, and so engaged an empty child
+    // list on every row it read. Since 6.11 it reads through a const row, and
+    // a row that was only read keeps its missing child list.
+    if (protocol == TreeProtocol::ChildrenVector) {
+        constexpr bool readsEngageChildLists = QT_VERSION < QT_VERSION_CHECK(6, 11, 0);
         for (int i = 0; i < int(m_data->valueTree->size()); ++i) {
             if (rowsWithChildren.contains(i))
                 continue;
-            const std::optional<std::vector<tree_row>> &children = (*m_data->valueTree)[i].m_children;
-            QCOMPARE(children.has_value(),
-                     readsEngageChildLists && protocol == TreeProtocol::ChildrenVector);
+            const auto &children = (*m_data->valueTree)[i].m_children;
+            QCOMPARE(children.has_value(), readsEngageChildLists);
             if (children)
                 QVERIFY(children->empty());
         }

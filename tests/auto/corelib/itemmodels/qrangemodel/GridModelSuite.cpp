@@ -8,6 +8,7 @@
 
 #include <iterator>
 #include <ranges>
+#include <unordered_map>
 
 void GridModelSuite::modifies_data()
 {
@@ -104,6 +105,27 @@ void GridModelSuite::json()
     const QModelIndex index = model.index(1, 0);
     QVERIFY(index.isValid());
     QCOMPARE(index.data().toString(), u"two"_s);
+}
+
+void GridModelSuite::mapsAsRange()
+{
+    // The framework's maps present their values, the standard ones key and value.
+    {
+        QRangeModel model(QMap<int, QString>{ {1, u"eins"_s} });
+        QCOMPARE(model.columnCount(), 1);
+    }
+    {
+        QRangeModel model(QHash<int, QString>{ {1, u"eins"_s} });
+        QCOMPARE(model.columnCount(), 1);
+    }
+    {
+        QRangeModel model(std::map<int, QString>{ {1, u"eins"_s} });
+        QCOMPARE(model.columnCount(), 2);
+    }
+    {
+        QRangeModel model(std::unordered_map<int, QString>{ {1, u"eins"_s} });
+        QCOMPARE(model.columnCount(), 2);
+    }
 }
 
 int main(int argc, char **argv)

@@ -2,9 +2,8 @@
 
 using namespace FactoryActions;
 
-// A gadget as a row of property columns, and as the multi-role item of a tuple.
+// A gadget as a row of property columns.
 void GridModelSuite::addGadgetRows()
 {
     addFamily<&Data::vectorOfGadgets>("vectorOfGadgets", 3, rowsAndItems, u"display"_s);
-    addFamily<&Data::listOfGadgets>("listOfGadgets", 1, rowsAndItems, u"Item"_s);
 }

@@ -6,6 +6,4 @@ using namespace FactoryActions;
 void GridModelSuite::addStructRows()
 {
     addFamily<&Data::vectorOfStructs>("vectorOfStructs", 3, rowsAndItems, u"Item"_s);
-    addFamily<&Data::vectorOfConstStructs>("vectorOfConstStructs", 1, CA::ChangeRows,
-                                           u"QString"_s);
 }

@@ -2,7 +2,7 @@
 
 using namespace FactoryActions;
 
-// Rows of fixed size: an array of tuple structs, tuples, and arrays as rows.
+// Rows that are tuples: an array of tuple structs, and vectors of tuples.
 void GridModelSuite::addTupleRows()
 {
     addFactoryRow("cArrayFixedColumnsRef",
@@ -12,6 +12,4 @@ void GridModelSuite::addTupleRows()
     addFactoryRow("vectorOfFixedSPtrColumnsCopy",
                   factoryFor<&Data::vectorOfFixedSPtrColumns, Form::Copy, true>(),
                   int(m_data->vectorOfFixedSPtrColumns.size()), 2, rowsAndData, u"int"_s);
-    // Array rows head their columns with the section number itself.
-    addFamily<&Data::vectorOfArrays>("vectorOfArrays", 10, rowsAndData, 0);
 }

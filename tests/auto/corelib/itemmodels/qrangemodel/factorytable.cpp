@@ -30,8 +30,11 @@ void GridModelSuite::createTestData()
 
     addNumberArrayRows();
     addTupleRows();
+    addArrayRows();
     addStructRows();
+    addConstStructRows();
     addGadgetRows();
+    addGadgetTupleRows();
     addMultiRoleGadgetRows();
     addObjectRows();
     addNumberTableRows();

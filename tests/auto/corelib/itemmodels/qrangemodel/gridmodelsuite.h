@@ -115,8 +115,11 @@ private:
     // The factory table, in row order; each builder lives in a unit of its own.
     void addNumberArrayRows();
     void addTupleRows();
+    void addArrayRows();
     void addStructRows();
+    void addConstStructRows();
     void addGadgetRows();
+    void addGadgetTupleRows();
     void addMultiRoleGadgetRows();
     void addObjectRows();
     void addNumberTableRows();

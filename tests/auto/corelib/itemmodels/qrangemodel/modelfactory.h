@@ -8,7 +8,6 @@
 #include "gridmodelsuite.h"
 
 #include <QtCore/qrangemodel.h>
-#include <QtTest/qtest.h>
 
 template <auto Member, GridModelSuite::Form form, bool Backup>
 Factory GridModelSuite::factoryFor()

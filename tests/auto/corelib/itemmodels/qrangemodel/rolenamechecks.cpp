@@ -1,4 +1,5 @@
 #include "gridmodelsuite.h"
+#include "standalonechecks.h"
 
 #include <QtCore/qrangemodel.h>
 #include <QtCore/qstringlistmodel.h>
@@ -69,37 +70,8 @@ void GridModelSuite::defaultRoleNames()
         QCOMPARE(QRangeModel(QList<std::tuple<Object *, Object *>>{}).roleNames(),
                  expectedRoleNames);
     }();
-    [&] {
-        const QHash<int, QByteArray> expectedRoleNames = {
-            {Qt::RangeModelDataRole, "modelData"}, {Qt::DisplayRole, "display"},
-            {Qt::DecorationRole, "decoration"}, {Qt::ToolTipRole, "toolTip"}
-        };
-        QCOMPARE(QRangeModel(QList<Item>{}).roleNames(), qaimRoleNames);
-        QCOMPARE(QRangeModel(QList<std::tuple<Item>>{}).roleNames(), expectedRoleNames);
-        QCOMPARE(QRangeModel(QList<std::tuple<Item, Item, Item>>{}).roleNames(),
-                 expectedRoleNames);
-        QCOMPARE(QRangeModel(QList<QList<Item>>{}).roleNames(), expectedRoleNames);
-    }();
-    [&] {
-        const QHash<int, QByteArray> expectedRoleNames = {
-            {Qt::RangeModelDataRole, "modelData"}, {Qt::DisplayRole, "display"},
-            {Qt::DecorationRole, "decoration"}, {Qt::UserRole, "number"},
-            {Qt::UserRole + 1, "user"}
-        };
-        QCOMPARE(QRangeModel(QList<MultiRoleGadget>{}).roleNames(), expectedRoleNames);
-        QCOMPARE(QRangeModel(QList<QList<MultiRoleGadget>>{}).roleNames(), expectedRoleNames);
-        QCOMPARE(QRangeModel(std::vector<std::array<MultiRoleGadget, 5>>{}).roleNames(),
-                 expectedRoleNames);
-
-        using Tree = QList<MultiRoleGadget>;
-        struct EmptyTreeProtocol
-        {
-            const Tree &childRows(const MultiRoleGadget &) const { return m_noChildren; }
-            MultiRoleGadget *parentRow(const MultiRoleGadget &) const { return nullptr; }
-            Tree m_noChildren;
-        };
-        QCOMPARE(QRangeModel(Tree{}, EmptyTreeProtocol{}).roleNames(), expectedRoleNames);
-    }();
+    checkGadgetRoleNames(qaimRoleNames);
+    checkMultiRoleGadgetRoleNames();
 
     const QHash<int, QByteArray> singleValueRoleNames = {
         {Qt::DisplayRole, "display"}, {Qt::EditRole, "edit"}, {Qt::RangeModelDataRole, "modelData"}

@@ -2,11 +2,8 @@
 
 using namespace FactoryActions;
 
-// Items that are maps from a role name or enumerator to the value.
+// Items that are maps from a role name to the value.
 void GridModelSuite::addNamedRoleRows()
 {
-    const QVariant sectionOne = 1;
-
-    addFamily<&Data::listOfNamedRoles>("listOfNamedRoles", 1, rowsAndItems, sectionOne);
-    addFamily<&Data::tableOfEnumRoles>("tableOfEnumRoles", 1, everything, sectionOne);
+    addFamily<&Data::listOfNamedRoles>("listOfNamedRoles", 1, rowsAndItems, 1);
 }

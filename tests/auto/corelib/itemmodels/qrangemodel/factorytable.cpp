@@ -40,6 +40,7 @@ void GridModelSuite::createTestData()
     addNumberTableRows();
     addConstRangeRows();
     addNamedRoleRows();
+    addEnumRoleRows();
     addIntRoleRows();
     addOwnRangeRows();
 }

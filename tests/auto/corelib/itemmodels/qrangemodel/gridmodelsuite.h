@@ -125,6 +125,7 @@ private:
     void addNumberTableRows();
     void addConstRangeRows();
     void addNamedRoleRows();
+    void addEnumRoleRows();
     void addIntRoleRows();
     void addOwnRangeRows();
 

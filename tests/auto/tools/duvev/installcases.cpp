@@ -34,52 +34,55 @@ void BuildToolSuite::export_across_file_boundaries()
     QVERIFY(test_compiler.duvev(testDataDir() + u"/export_across_file_boundaries"_s, u"foo"_s));
 }
 
+namespace {
+
+// Builds the application "foo" of workDir, in place or in buildDir, and
+// installs it into workDir's "dist", where the plain files must arrive too;
+// afterInstall checks more while they are there. Uninstalls and cleans last.
+void buildAndInstall(TestCompiler &test_compiler, const QString &workDir, const QString &buildDir,
+                     const QStringList &plainFiles, const std::function<void()> &afterInstall = {})
+{
+    const QString makeDir = buildDir.isEmpty() ? workDir : buildDir;
+    const QString distDir = workDir + u"/dist"_s;
+    const QString version = u"1.0.0"_s;
+    QVERIFY(test_compiler.duvev(workDir, u"foo"_s, buildDir));
+    QVERIFY(test_compiler.make(makeDir));
+    QVERIFY(test_compiler.exists(makeDir, u"foo"_s, Exe, version));
+    QVERIFY(test_compiler.make(makeDir, u"install"_s));
+    QVERIFY(test_compiler.exists(distDir, u"foo"_s, Exe, version));
+    for (const QString &file : plainFiles)
+        QVERIFY(test_compiler.exists(distDir, file, Plain, version));
+    if (afterInstall) {
+        afterInstall();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(test_compiler.make(makeDir, u"uninstall"_s));
+    QVERIFY(test_compiler.makeDistClean(makeDir));
+}
+
+} // namespace
+
 void BuildToolSuite::install_files()
 {
     const QString workDir = testDataDir() + u"/shadow_files"_s;
-    const QString distDir = workDir + u"/dist"_s;
-    const QString version = u"1.0.0"_s;
-
-    QVERIFY(test_compiler.duvev(workDir, u"foo"_s));
-    QVERIFY(test_compiler.make(workDir));
-    QVERIFY(test_compiler.exists(workDir, u"foo"_s, Exe, version));
-    QVERIFY(test_compiler.make(workDir, u"install"_s));
-    QVERIFY(test_compiler.exists(distDir, u"foo"_s, Exe, version));
-    QVERIFY(test_compiler.exists(distDir, u"test.txt"_s, Plain, version));
-    QCOMPARE(QFileInfo(workDir + u"/test.txt"_s).lastModified(),
-             QFileInfo(distDir + u"/test.txt"_s).lastModified());
-    QVERIFY(test_compiler.make(workDir, u"uninstall"_s));
-    QVERIFY(test_compiler.makeDistClean(workDir));
-
+    buildAndInstall(test_compiler, workDir, {}, { u"test.txt"_s }, [&] {
+        QCOMPARE(QFileInfo(workDir + u"/test.txt"_s).lastModified(),
+                 QFileInfo(workDir + u"/dist/test.txt"_s).lastModified());
+    });
+    if (QTest::currentTestFailed())
+        return;
     // From a build directory of its own: the source file is still found, and
     // a file only the build directory has is installed too.
-    const QString buildDir = testDataDir() + u"/shadow_files_build"_s;
-    QVERIFY(test_compiler.duvev(workDir, u"foo"_s, buildDir));
-    QVERIFY(test_compiler.make(buildDir));
-    QVERIFY(test_compiler.exists(buildDir, u"foo"_s, Exe, version));
-    QVERIFY(test_compiler.make(buildDir, u"install"_s));
-    QVERIFY(test_compiler.exists(distDir, u"foo"_s, Exe, version));
-    QVERIFY(test_compiler.exists(distDir, u"test.txt"_s, Plain, version));
-    QVERIFY(test_compiler.exists(distDir, u"foo.bar"_s, Plain, version));
-    QVERIFY(test_compiler.make(buildDir, u"uninstall"_s));
-    QVERIFY(test_compiler.makeDistClean(buildDir));
+    buildAndInstall(test_compiler, workDir, testDataDir() + u"/shadow_files_build"_s,
+                    { u"test.txt"_s, u"foo.bar"_s });
 }
 
 void BuildToolSuite::install_depends()
 {
-    const QString workDir = testDataDir() + u"/install_depends"_s;
-    const QString distDir = workDir + u"/dist"_s;
-    const QString version = u"1.0.0"_s;
-
-    QVERIFY(test_compiler.duvev(workDir, u"foo"_s));
-    QVERIFY(test_compiler.make(workDir));
-    QVERIFY(test_compiler.exists(workDir, u"foo"_s, Exe, version));
-    QVERIFY(test_compiler.make(workDir, u"install"_s));
-    QVERIFY(test_compiler.exists(distDir, u"foo"_s, Exe, version));
-    QVERIFY(test_compiler.exists(distDir, u"test1"_s, Plain, version));
-    QVERIFY(test_compiler.exists(distDir, u"test2"_s, Plain, version));
-    QVERIFY(test_compiler.make(workDir, u"uninstall"_s));
-    QVERIFY(test_compiler.makeDistClean(workDir));
+    // test1 and test2 are made by extra targets the install waits for.
+    buildAndInstall(test_compiler, testDataDir() + u"/install_depends"_s, {},
+                    { u"test1"_s, u"test2"_s });
 }
 
 void BuildToolSuite::prompt()

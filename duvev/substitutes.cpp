@@ -57,6 +57,9 @@ QString substituteValues(const QString &text, const ProjectValues &project)
         const qsizetype nameStart = pos;
         while (pos < text.size() && isNameChar(text.at(pos)))
             ++pos;
+        // A dot joins the parts of a name but does not end one: "$$VERSION."
+        while (!braced && pos > nameStart && text.at(pos - 1) == u'.')
+            --pos;
         const QString name = text.mid(nameStart, pos - nameStart);
         if (name.isEmpty() || (braced && (pos == text.size() || text.at(pos) != u'}'))) {
             // Not a reference: kept as it stands.

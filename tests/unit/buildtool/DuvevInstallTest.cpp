@@ -73,9 +73,11 @@ bool makeSocket(const QString &path)
     return bound;
 }
 
-QStringList lines(const QString &text)
+void verifyHasLines(const QString &text, const QStringList &expected)
 {
-    return text.split(u'\n');
+    const QStringList lines = text.split(u'\n');
+    for (const QString &line : expected)
+        QVERIFY2(lines.contains(line), qPrintable(u"missing: "_s + line));
 }
 
 constexpr QFileDevice::Permissions exeFlags = QFileDevice::ExeOwner | QFileDevice::ExeUser
@@ -296,7 +298,7 @@ void DuvevInstallTest::installRuleFiles()
     context.projectFile = sourceDir + u"/project.pro"_s;
     context.sourceDir = sourceDir;
     context.buildDir = buildDir;
-    const QStringList written = lines(installRules(ProjectValues{ variables }, context));
+    const QString written = installRules(ProjectValues{ variables }, context);
     const QString dist = u"$(INSTALL_ROOT)"_s + buildDir + u"/dist/"_s;
     const QStringList expected = {
         u"DUVEV = '/opt/the tool/duvev'"_s,
@@ -312,8 +314,7 @@ void DuvevInstallTest::installRuleFiles()
         u"\t$(INSTALL_FILE) ../src/doc/b.html $(INSTALL_ROOT)/usr/share/doc/b.html"_s,
         u"install: install_files install_docs"_s,
     };
-    for (const QString &line : expected)
-        QVERIFY2(written.contains(line), qPrintable(u"missing: "_s + line));
+    verifyHasLines(written, expected);
 }
 
 void DuvevInstallTest::extraTargets()
@@ -348,7 +349,7 @@ void DuvevInstallTest::extraTargets()
         { u"DUVEV_EXTRA_TARGETS"_s, { u"check"_s } },
         { u"check.commands"_s, { u"@echo"_s, u"all checked"_s } },
     };
-    const QStringList subdirs = lines(subdirsExtraTargetRules(ProjectValues{ top }, subs, context));
+    const QString subdirs = subdirsExtraTargetRules(ProjectValues{ top }, subs, context);
     const QStringList expected = {
         u"check: sub-app-check sub-lib-lib.pro-check"_s,
         u"\t@echo all checked"_s,
@@ -358,8 +359,7 @@ void DuvevInstallTest::extraTargets()
         u"\t$(MAKE) -C lib -f Makefile check"_s,
         u".PHONY: sub-app-check sub-lib-lib.pro-check check"_s,
     };
-    for (const QString &line : expected)
-        QVERIFY2(subdirs.contains(line), qPrintable(u"missing: "_s + line));
+    verifyHasLines(subdirs, expected);
 }
 
 void DuvevInstallTest::substituteValues_data()

@@ -157,16 +157,24 @@ void BuildToolSuite::qinstall()
             = QFileDevice::ExeOwner | QFileDevice::ExeUser
             | QFileDevice::ExeGroup | QFileDevice::ExeOther;
 
+    // A copy has its source's size, is readable and writable, and executable
+    // only when asked to be.
+    const auto verifyCopy = [&](const QFileInfo &src, const QFileInfo &dst, bool executable) {
+        QVERIFY(dst.exists());
+        QCOMPARE(src.size(), dst.size());
+        QVERIFY(dst.permissions() & readFlags);
+        QVERIFY(dst.permissions() & writeFlags);
+        QCOMPARE(bool(dst.permissions() & exeFlags), executable);
+    };
+
     // Install a regular file.
     {
         QFileInfo src(testDataDir.filePath(u"project/main.cpp"_s));
         QFileInfo dst(u"foo.cpp"_s);
         QVERIFY(qinstall(src.filePath(), dst.filePath()));
-        QVERIFY(dst.exists());
-        QCOMPARE(src.size(), dst.size());
-        QVERIFY(dst.permissions() & readFlags);
-        QVERIFY(dst.permissions() & writeFlags);
-        QVERIFY(!(dst.permissions() & exeFlags));
+        verifyCopy(src, dst, false);
+        if (QTest::currentTestFailed())
+            return;
         test_compiler.clearCommandOutput();
     }
 
@@ -179,11 +187,9 @@ void BuildToolSuite::qinstall()
         QVERIFY(src.permissions() & exeFlags);
         QFileInfo dst(u"copied_"_s + src.fileName());
         QVERIFY(qinstall(src.filePath(), dst.filePath(), true));
-        QVERIFY(dst.exists());
-        QCOMPARE(src.size(), dst.size());
-        QVERIFY(dst.permissions() & readFlags);
-        QVERIFY(dst.permissions() & writeFlags);
-        QVERIFY(dst.permissions() & exeFlags);
+        verifyCopy(src, dst, true);
+        if (QTest::currentTestFailed())
+            return;
         test_compiler.clearCommandOutput();
     }
 
@@ -194,11 +200,9 @@ void BuildToolSuite::qinstall()
         QFileInfo src(srcfile);
         QFileInfo dst(u"bar.cpp"_s);
         QVERIFY(qinstall(src.filePath(), dst.filePath()));
-        QVERIFY(dst.exists());
-        QCOMPARE(src.size(), dst.size());
-        QVERIFY(dst.permissions() & readFlags);
-        QVERIFY(dst.permissions() & writeFlags);
-        QVERIFY(!(dst.permissions() & exeFlags));
+        verifyCopy(src, dst, false);
+        if (QTest::currentTestFailed())
+            return;
         test_compiler.clearCommandOutput();
     }
 

@@ -198,9 +198,16 @@ bool installPath(const QString &source, const QString &destination, bool executa
                                                                            destinationDir);
         return false;
     }
-    if (sourceInfo.isDir() && !sourceInfo.isSymLink())
-        return copyDirectory(sourceInfo.absoluteFilePath(), QFileInfo(destination).absoluteFilePath(),
-                             error);
+    if (sourceInfo.isDir() && !sourceInfo.isSymLink()) {
+        // A copy inside the tree would be copied again and again.
+        const QString from = QDir::cleanPath(sourceInfo.absoluteFilePath());
+        const QString to = QDir::cleanPath(QFileInfo(destination).absoluteFilePath());
+        if (to == from || to.startsWith(from + u'/')) {
+            *error = u"Cannot install %1 into itself: %2."_s.arg(source, to);
+            return false;
+        }
+        return copyDirectory(from, to, error);
+    }
     return copyFile(source, QFileInfo(destination).absoluteFilePath(), executable, error);
 }
 

@@ -132,6 +132,9 @@ void DuvevInstallTest::installModeFailures_data()
     QTest::newRow("file-over-directory")
             << QStringList{ u"-install"_s, u"qinstall"_s, u"source.txt"_s, u"dir"_s }
             << u"duvev: Cannot write %1/dir: it is a directory."_s;
+    QTest::newRow("directory-into-itself")
+            << QStringList{ u"-install"_s, u"qinstall"_s, u"dir"_s, u"dir/copy"_s }
+            << u"duvev: Cannot install dir into itself: %1/dir/copy."_s;
     QTest::newRow("directory-over-file")
             << QStringList{ u"-install"_s, u"qinstall"_s, u"dir"_s, u"source.txt"_s }
             << u"duvev: Cannot write %1/source.txt: it is not a directory."_s;

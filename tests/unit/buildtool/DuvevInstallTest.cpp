@@ -472,6 +472,15 @@ void DuvevInstallTest::generatedProject()
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.output, u"duvev: No sources found in %1."_s.arg(dir.filePath(u"empty"_s)));
     QVERIFY(QDir(dir.filePath(u"empty"_s)).isEmpty());
+
+    // Bad command lines write nothing either.
+    run = runTool(root, { u"-project"_s, u"-o"_s });
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.output, u"duvev: Option -o needs a value."_s);
+    run = runTool(root, { u"-project"_s, u"-recursive"_s });
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.output, u"duvev: Unknown option -recursive for -project."_s);
+    QVERIFY(!QFileInfo::exists(root + u"/my app.pro"_s));
 }
 
 void DuvevInstallTest::buildPasses_data()

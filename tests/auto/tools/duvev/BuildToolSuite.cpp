@@ -72,10 +72,21 @@ private slots:
     void simple_lib();
     void simple_dll();
     void subdirs();
+    void subdir_via_pro_file_extra_target();
+    void duplicateLibraryEntries();
+    void export_across_file_boundaries();
     void include_dir();
     void include_pwd();
+    void install_files();
+    void install_depends();
     void quotedfilenames();
+    void prompt();
     void one_space();
+    void substitutes();
+    void project();
+    void proFileCache();
+    void qinstall();
+    void conflictingTargets();
 
 private:
     QString testDataDir() const { return workRoot + u"/testdata"_s; }
@@ -286,6 +297,8 @@ void BuildToolSuite::one_space()
     const QString workDir = testDataDir() + u"/one_space"_s;
     runBuildCycle({ workDir, u"one_space"_s, {}, workDir, u"one space"_s });
 }
+
+#include "installcases.cpp"
 
 int main(int argc, char *argv[])
 {

@@ -76,6 +76,10 @@ private slots:
     void include_pwd();
     void quotedfilenames();
     void one_space();
+    void findMocs();
+    void findDeps();
+    void rawString();
+    void resources();
 
 private:
     QString testDataDir() const { return workRoot + u"/testdata"_s; }
@@ -285,6 +289,47 @@ void BuildToolSuite::one_space()
 {
     const QString workDir = testDataDir() + u"/one_space"_s;
     runBuildCycle({ workDir, u"one_space"_s, {}, workDir, u"one space"_s });
+}
+
+void BuildToolSuite::findMocs()
+{
+    const QString workDir = testDataDir() + u"/findMocs"_s;
+    runBuildCycle({ workDir, u"findMocs"_s, {}, workDir, u"findMocs"_s });
+}
+
+void BuildToolSuite::findDeps()
+{
+    const QString workDir = testDataDir() + u"/findDeps"_s;
+    runBuildCycle({ workDir, u"findDeps"_s, {}, workDir, u"findDeps"_s });
+}
+
+void BuildToolSuite::rawString()
+{
+    const QString workDir = testDataDir() + u"/rawString"_s;
+    runBuildCycle({ workDir, u"rawString"_s, {}, workDir, u"rawString"_s });
+}
+
+void BuildToolSuite::resources()
+{
+    const QString workDir = testDataDir() + u"/resources"_s;
+    QVERIFY(test_compiler.duvev(workDir, u"resources"_s));
+
+    // The tool writes the collections the project names before make runs.
+    const QList<std::pair<QString, QList<QByteArray>>> collections = {
+        { u"duvev_pro_file.qrc"_s, { "alias=\"resources.pro\"", "prefix=\"/prefix\"" } },
+        { u"duvev_subdir.qrc"_s, { "alias=\"file.txt\"" } },
+        { u"duvev_duvev_immediate.qrc"_s, { "alias=\"main.cpp\"" } },
+    };
+    for (const auto &[name, texts] : collections) {
+        QFile file(workDir + u'/' + name);
+        QVERIFY2(file.exists(), qPrintable(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray contents = file.readAll();
+        for (const QByteArray &text : texts)
+            QVERIFY2(contents.contains(text), text.constData());
+    }
+
+    QVERIFY(test_compiler.make(workDir));
 }
 
 int main(int argc, char *argv[])

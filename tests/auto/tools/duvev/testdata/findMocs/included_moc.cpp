@@ -1,0 +1,3 @@
+#include "included_moc.h"
+
+#include "moc_included_moc.cpp"

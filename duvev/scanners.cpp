@@ -145,7 +145,7 @@ bool Scanner::skipRawString()
             return false;
         ++open;
     }
-    if (open >= m_text.size() || m_text[open] != '(')
+    if (open >= m_text.size() || m_text[open] != '(' || open - delimiterStart > maxRawDelimiter)
         return false;
     const QByteArray closing = ')' + m_text.sliced(delimiterStart, open - delimiterStart).toByteArray()
                                + '"';

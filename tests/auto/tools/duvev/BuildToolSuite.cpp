@@ -85,6 +85,12 @@ private:
     QString testDataDir() const { return workRoot + u"/testdata"_s; }
     // Ends at the first failed check; afterBuild runs once the product is there.
     void runBuildCycle(const BuildCycle &cycle, const std::function<void()> &afterBuild = {});
+    // A project whose directory, project file and application share one name.
+    void runBuildCycleInPlace(const QString &name)
+    {
+        const QString workDir = testDataDir() + u'/' + name;
+        runBuildCycle({ workDir, name, {}, workDir, name });
+    }
 
     TestCompiler test_compiler;
     QTemporaryDir tempWorkDir;
@@ -293,20 +299,17 @@ void BuildToolSuite::one_space()
 
 void BuildToolSuite::findMocs()
 {
-    const QString workDir = testDataDir() + u"/findMocs"_s;
-    runBuildCycle({ workDir, u"findMocs"_s, {}, workDir, u"findMocs"_s });
+    runBuildCycleInPlace(u"findMocs"_s);
 }
 
 void BuildToolSuite::findDeps()
 {
-    const QString workDir = testDataDir() + u"/findDeps"_s;
-    runBuildCycle({ workDir, u"findDeps"_s, {}, workDir, u"findDeps"_s });
+    runBuildCycleInPlace(u"findDeps"_s);
 }
 
 void BuildToolSuite::rawString()
 {
-    const QString workDir = testDataDir() + u"/rawString"_s;
-    runBuildCycle({ workDir, u"rawString"_s, {}, workDir, u"rawString"_s });
+    runBuildCycleInPlace(u"rawString"_s);
 }
 
 void BuildToolSuite::resources()

@@ -1,6 +1,8 @@
 // The resource collections duvev writes for RESOURCES entries that are not
 // collection files: their names, prefixes, aliases and the escaping of what
 // the project gives them.
+#include "writefile.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -9,17 +11,6 @@
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool writeFile(const QString &path, const QByteArray &contents)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
-}
-
-} // namespace
 
 class DuvevCollectionTest : public QObject
 {

@@ -85,7 +85,7 @@ QString DuvevRebuildTest::builtTree(const QString &project)
         return {};
     }
     if (!run(dir, QStringLiteral(DUVEV_PATH), { project + u".pro"_s }, &output)
-        || !run(dir, u"make"_s, {}, &output)) {
+        || !run(dir, u"make"_s, { u"-j4"_s }, &output)) {
         qWarning("%s", qPrintable(output));
         return {};
     }

@@ -2,9 +2,9 @@
 // directives of small source texts, and the files those includes lead to.
 #include "dependencies.h"
 #include "scanners.h"
+#include "writefile.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QFileInfo>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
@@ -20,13 +20,6 @@ QStringList includeNames(const SourceScan &scan)
     for (const IncludeDirective &include : scan.includes)
         names << (include.system ? u'<' + include.name + u'>' : include.name);
     return names;
-}
-
-bool writeFile(const QString &path, const QByteArray &contents)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 //
 //   duvev [options] [assignments] [project file] [-o Makefile]
 #include "consolehandler.h"
+#include "projectgen.h"
 #include "projectloader.h"
+#include "qinstall.h"
 
 #include "globals.h"
 
@@ -23,7 +25,9 @@ const char usage[] =
     "  -spec DIR      use another spec than the one beside duvev\n"
     "  -config WORD   add WORD to CONFIG\n"
     "  -early, -before, -after, -late   when the following assignments apply\n"
-    "  -nocache       do not look for .duvev.conf and .duvev.cache\n";
+    "  -nocache       do not look for .duvev.conf and .duvev.cache\n"
+    "   or: duvev -project [-o project.pro] [NAME=value ...] [DIRECTORY ...]\n"
+    "   or: duvev -install qinstall [-exe] SOURCE DESTINATION\n";
 
 int fail(const QString &text)
 {
@@ -118,6 +122,11 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments();
     args.removeFirst();
+    // Modes that evaluate no project.
+    if (args.value(0) == "-install"_L1)
+        return runInstallMode(args.mid(1));
+    if (args.contains("-project"_L1))
+        return runProjectMode(args);
 
     DUvevGlobals globals;
     globals.processEnvironment = QProcessEnvironment::systemEnvironment();

@@ -1,5 +1,6 @@
 #include "makefilegenerator.h"
 
+#include "installs.h"
 #include "makequote.h"
 #include "sourceplan.h"
 
@@ -70,65 +71,6 @@ QString makeDirLine(const QString &dir)
     return "\t@test -d "_L1 + word(dir) + " || $(MKDIR) "_L1 + word(dir) + u'\n';
 }
 
-struct Install
-{
-    QString name;
-    QString path;
-    QStringList files;
-    QStringList depends;
-};
-
-QList<Install> installs(const ProjectValues &project, const PathMapper &paths)
-{
-    QList<Install> ret;
-    for (const QString &name : project.values(u"INSTALLS"_s)) {
-        Install install{ name, project.first(name + ".path"_L1), {}, {} };
-        if (install.path.isEmpty())
-            continue;
-        for (const QString &file : project.values(name + ".files"_L1))
-            install.files << paths.fromSource(file);
-        for (const QString &file : project.values(name + ".depends"_L1))
-            install.depends << paths.fromBuild(file);
-        ret << install;
-    }
-    return ret;
-}
-
-QString installRules(const QList<Install> &list)
-{
-    QString out;
-    QStringList installTargets;
-    QStringList uninstallTargets;
-    for (const Install &install : list) {
-        const QString installName = "install_"_L1 + install.name;
-        const QString uninstallName = "uninstall_"_L1 + install.name;
-        installTargets << installName;
-        uninstallTargets << uninstallName;
-        // $(INSTALL_ROOT) stays outside the quotes so that make and the shell expand it.
-        const QString dest = "$(INSTALL_ROOT)"_L1 + word(install.path);
-        out += target(installName) + u':';
-        if (!install.depends.isEmpty())
-            out += u' ' + targets(install.depends);
-        out += "\n\t@test -d "_L1 + dest + " || $(MKDIR) "_L1 + dest + u'\n';
-        for (const QString &file : install.files)
-            out += "\t$(INSTALL_FILE) "_L1 + word(file) + u' ' + dest + u'\n';
-        out += u'\n';
-        out += target(uninstallName) + ":\n"_L1;
-        for (const QString &file : install.files) {
-            const QString installed = QDir::cleanPath(install.path + u'/'
-                                                      + QFileInfo(file).fileName());
-            out += "\t-$(DEL_FILE) -r $(INSTALL_ROOT)"_L1 + word(installed) + u'\n';
-        }
-        out += u'\n';
-    }
-    out += "install: "_L1 + targets(installTargets) + "\n\n"_L1;
-    out += "uninstall: "_L1 + targets(uninstallTargets) + "\n\n"_L1;
-    QStringList phony = installTargets + uninstallTargets;
-    if (!phony.isEmpty())
-        out += ".PHONY: "_L1 + targets(phony) + "\n\n"_L1;
-    return out;
-}
-
 // The rule that links or archives the product and makes its links.
 QString productRule(const ProjectValues &project, const QString &targetPath,
                     const QStringList &objects, const QStringList &linkPaths,
@@ -152,8 +94,7 @@ QString productRule(const ProjectValues &project, const QString &targetPath,
 
 const char commonTools[] = "MKDIR = mkdir -p\n"
                            "DEL_FILE = rm -f\n"
-                           "SYMLINK = ln -f -s\n"
-                           "INSTALL_FILE = cp -f -R -P\n";
+                           "SYMLINK = ln -f -s\n";
 
 } // namespace
 
@@ -246,7 +187,7 @@ QString generateMakefile(const ProjectValues &project, const MakefileContext &co
     distcleanFiles << context.makefileName;
     out += "distclean: clean\n\t-$(DEL_FILE) "_L1 + words(distcleanFiles) + "\n\n"_L1;
 
-    out += installRules(installs(project, paths));
+    out += installRules(project, context) + extraTargetRules(project, context);
     return out;
 }
 

@@ -15,8 +15,7 @@
 //   DUVEV_CC, DUVEV_CXX, DUVEV_LINK, DUVEV_LINK_SHLIB, DUVEV_AR
 //   DUVEV_CFLAGS, DUVEV_CXXFLAGS, DUVEV_LFLAGS, DUVEV_LFLAGS_SHLIB
 //   DUVEV_CLEAN, DUVEV_DISTCLEAN  extra files for clean and distclean
-//   INSTALLS                      names; for each, <name>.path, <name>.files
-//                                 and <name>.depends (files made first)
+//   INSTALLS, DUVEV_EXTRA_TARGETS see installs.h
 #pragma once
 
 #include <QtCore/qhash.h>

@@ -1,6 +1,7 @@
 #include "projectloader.h"
 
 #include "consolehandler.h"
+#include "installs.h"
 
 #include "evaluator.h"
 #include "globals.h"
@@ -90,8 +91,10 @@ bool ProjectLoader::writeMakefiles(const QString &projectFile, const QString &ma
         return false;
     }
     ProjectValues values;
-    if (!evaluate(context.projectFile, context.buildDir, &values))
+    if (!evaluate(context.projectFile, context.buildDir, &values)
+        || !writeGeneratedFiles(context, &values)) {
         return false;
+    }
 
     if (values.first(u"TEMPLATE"_s) == "subdirs"_L1)
         return writeSubdirs(values, context);
@@ -129,7 +132,8 @@ bool ProjectLoader::writeSubdirs(const ProjectValues &values, const MakefileCont
         subProjects << sub;
     }
     return writeFile(context.buildDir + u'/' + context.makefileName,
-                     generateSubdirsMakefile(subProjects, context));
+                     generateSubdirsMakefile(subProjects, context)
+                             + subdirsExtraTargetRules(values, subProjects, context));
 }
 
 bool ProjectLoader::writeFile(const QString &path, const QString &contents)

@@ -24,6 +24,10 @@ private:
     bool evaluate(const QString &projectFile, const QString &buildDir, ProjectValues *values);
     bool writeSubdirs(const ProjectValues &values, const MakefileContext &context);
     bool writeFile(const QString &path, const QString &contents);
+    // Steps between evaluation and Makefile (loadersteps.cpp): the files the
+    // run writes itself, and the check of debug and release builds.
+    bool writeGeneratedFiles(const MakefileContext &context, ProjectValues *values);
+    bool checkBuildPasses(const MakefileContext &context, const ProjectValues &values);
 
     DUvevGlobals *m_globals;
     ConsoleHandler *m_handler;

@@ -195,6 +195,7 @@ void DuvevMakefileTest::generatedRules_data()
     installed[u"target.path"_s] = { u"/opt/my app"_s };
     installed[u"target.files"_s] = { u"/src/dest dir/simple app"_s };
     installed[u"target.depends"_s] = { u"/src/dest dir/simple app"_s };
+    installed[u"target.CONFIG"_s] = { u"executable"_s };
     installed[u"docs.path"_s] = { u"/opt/doc$"_s };
     installed[u"docs.files"_s] = { u"read me.txt"_s };
     QTest::newRow("installs")
@@ -202,9 +203,9 @@ void DuvevMakefileTest::generatedRules_data()
             << QStringList{
                    u"install_target: dest\\ dir/simple\\ app"_s,
                    u"\t@test -d $(INSTALL_ROOT)'/opt/my app' || $(MKDIR) $(INSTALL_ROOT)'/opt/my app'"_s,
-                   u"\t$(INSTALL_FILE) 'dest dir/simple app' $(INSTALL_ROOT)'/opt/my app'"_s,
+                   u"\t$(INSTALL_PROGRAM) 'dest dir/simple app' $(INSTALL_ROOT)'/opt/my app/simple app'"_s,
                    u"\t-$(DEL_FILE) -r $(INSTALL_ROOT)'/opt/my app/simple app'"_s,
-                   u"\t$(INSTALL_FILE) 'read me.txt' $(INSTALL_ROOT)'/opt/doc$$'"_s,
+                   u"\t$(INSTALL_FILE) 'read me.txt' $(INSTALL_ROOT)'/opt/doc$$/read me.txt'"_s,
                    // An install without a path is left out.
                    u"install: install_target install_docs"_s,
                    u"uninstall: uninstall_target uninstall_docs"_s,

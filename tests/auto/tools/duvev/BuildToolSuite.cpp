@@ -72,14 +72,25 @@ private slots:
     void simple_lib();
     void simple_dll();
     void subdirs();
+    void subdir_via_pro_file_extra_target();
+    void duplicateLibraryEntries();
+    void export_across_file_boundaries();
     void include_dir();
     void include_pwd();
+    void install_files();
+    void install_depends();
     void quotedfilenames();
+    void prompt();
     void one_space();
     void findMocs();
     void findDeps();
     void rawString();
+    void substitutes();
+    void project();
+    void proFileCache();
+    void qinstall();
     void resources();
+    void conflictingTargets();
 
 private:
     QString testDataDir() const { return workRoot + u"/testdata"_s; }
@@ -334,6 +345,8 @@ void BuildToolSuite::resources()
 
     QVERIFY(test_compiler.make(workDir));
 }
+
+#include "installcases.cpp"
 
 int main(int argc, char *argv[])
 {

@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <limits>
+#include <string_view>
 
 using namespace QtMocConstants;
 
@@ -156,6 +157,19 @@ void verifyStringData(const QtMocHelpers::StringData<Count, StringSize> &data,
         QCOMPARE(result, str);
         ++i;
     }
+}
+
+// The whole encoded string table, offset and length words and text bytes alike;
+// the compiler checks it, as it builds it.
+template <int Count, size_t StringSize>
+constexpr bool encodes(const QtMocHelpers::StringData<Count, StringSize> &data,
+                       std::array<uint, Count> words, const char (&bytes)[StringSize + 1])
+{
+    for (int i = 0; i < Count; ++i) {
+        if (data.offsetsAndSizes[i] != words[i])
+            return false;
+    }
+    return std::string_view(data.stringdata0, StringSize) == std::string_view(bytes, StringSize);
 }
 
 void checkClassInfos(const uint *data)
@@ -408,22 +422,19 @@ void MetaHelperSuite::stringData()
 
     constexpr auto one = QtMocHelpers::stringData("Hello");
     static_assert(std::is_same_v<decltype(one), const StringData<2, 6>>);
+    static_assert(encodes(one, { 8, 5 }, "Hello\0"));
     verifyStringData(one, { "Hello" });
-    QCOMPARE(QByteArrayView(one.stringdata0, sizeof(one.stringdata0)), QByteArrayView("Hello\0", 6));
 
     constexpr auto two = QtMocHelpers::stringData("Hello", "World");
     static_assert(std::is_same_v<decltype(two), const StringData<4, 12>>);
+    static_assert(encodes(two, { 16, 5, 22, 5 }, "Hello\0World\0"));
     verifyStringData(two, { "Hello", "World" });
-    QCOMPARE(QByteArrayView(two.stringdata0, sizeof(two.stringdata0)),
-             QByteArrayView("Hello\0World\0", 12));
 
-    // The empty string still takes its terminating zero byte.
+    // The empty string still takes its terminating zero byte, one before the next string.
     constexpr auto withEmpty = QtMocHelpers::stringData("Hello", "", "World");
     static_assert(std::is_same_v<decltype(withEmpty), const StringData<6, 13>>);
+    static_assert(encodes(withEmpty, { 24, 5, 30, 0, 31, 5 }, "Hello\0\0World\0"));
     verifyStringData(withEmpty, { "Hello", "", "World" });
-    QCOMPARE(QByteArrayView(withEmpty.stringdata0, sizeof(withEmpty.stringdata0)),
-             QByteArrayView("Hello\0\0World\0", 13));
-    QCOMPARE(withEmpty.offsetsAndSizes[2] + 1, withEmpty.offsetsAndSizes[4]);
 }
 
 void MetaHelperSuite::classinfoData()
@@ -677,6 +688,9 @@ void MetaHelperSuite::emptyUintArray()
             0, className, NoEntries{}, NoEntries{}, NoEntries{});
     const auto &data = contents.staticData.data;
     const auto &metaTypes = contents.relocatingData.metaTypes;
+    // The header words and the final 0; the class's own type alone in the list.
+    static_assert(std::size(contents.staticData.data) == 15);
+    static_assert(std::size(contents.relocatingData.metaTypes) == 1);
 
     {
         const QTest::ThrowOnFailEnabler throwOnFail;
@@ -701,6 +715,10 @@ void MetaHelperSuite::uintArrayNoMethods()
             NoEntries{}, classInfos());
     const auto &data = contents.staticData.data;
     const auto &metaTypes = contents.relocatingData.metaTypes;
+    static_assert(std::size(contents.staticData.data) == 68);
+    static_assert(std::size(contents.relocatingData.metaTypes) == 8);
+    // Class infos, properties and enumerations follow each other after the header.
+    static_assert(data[3] == 14 && data[7] == 18 && data[9] == 33);
 
     {
         const QTest::ThrowOnFailEnabler throwOnFail;
@@ -720,6 +738,10 @@ void MetaHelperSuite::uintArray()
             constructorGroup(), classInfos());
     const auto &data = contents.staticData.data;
     const auto &metaTypes = contents.relocatingData.metaTypes;
+    static_assert(std::size(contents.staticData.data) == 121);
+    static_assert(std::size(contents.relocatingData.metaTypes) == 16);
+    static_assert(data[3] == 14 && data[7] == 18 && data[9] == 33 && data[5] == 67
+                  && data[11] == 95 && data[13] == 2);
 
     const QTest::ThrowOnFailEnabler throwOnFail;
     checkSharedSections(data, metaTypes);

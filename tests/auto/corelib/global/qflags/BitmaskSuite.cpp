@@ -40,7 +40,7 @@ enum class MyStrictNoOpEnum : qint64 { StrictOne = 1, StrictTwo = 2, StrictFour 
 
 namespace SomeNS {
 
-enum Foo : qint64 { Foo_A = 1, Foo_B = 2, Foo_C = 4 };
+enum Foo : qint64 { Foo_A = 1, Foo_B = 2 };
 Q_DECLARE_FLAGS(Foos, Foo)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Foos)
 

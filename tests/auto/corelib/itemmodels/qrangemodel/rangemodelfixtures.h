@@ -1,6 +1,7 @@
 #ifndef RANGEMODELFIXTURES_H
 #define RANGEMODELFIXTURES_H
 
+#include <QtCore/qdebug.h>
 #include <QtCore/qobject.h>
 #include <QtCore/qlist.h>
 #include <QtCore/qrangemodel.h>
@@ -224,6 +225,10 @@ struct tree_row
     struct ProtocolWithChildrenVector;
     struct ProtocolWithChildrenVectorPtr;
 
+    // Writes rows and all their descendants, one row a line, indented by level.
+    static void prettyPrint(QDebug debug, const std::vector<tree_row> &rows, int level);
+    static void prettyPrint(QDebug debug, const QList<tree_row *> &rows, int level);
+
     QString m_value;
     QString m_description;
     tree_row *m_parent = nullptr;
@@ -232,6 +237,10 @@ struct tree_row
 
     static constexpr auto tupleMembers = std::tuple(&tree_row::m_value, &tree_row::m_description);
 };
+
+// One row: value, description, the parent's value after " ^ " and the number of
+// children after " v ".
+QDebug operator<<(QDebug debug, const tree_row &row);
 
 // The model calls protocol operations on a const protocol for reading, with
 // const rows, so every operation is const and reads take a const row.
@@ -259,13 +268,17 @@ struct tree_row::ProtocolWithChildrenVector
             row.m_children.emplace();
         return *row.m_children;
     }
-    // A read must not change the row, so a row without a child list reads
-    // as one with an empty list.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 11, 0)
+    // The model reads children through a const row since 6.11, so a row that
+    // is only read keeps its missing child list and reads as one with an
+    // empty list. Before, the operation above was the only one, and every row
+    // the model read ended up with an engaged, empty child list.
     const std::vector<tree_row> &childRows(const tree_row &row) const
     {
         static const std::vector<tree_row> noChildren;
         return row.m_children ? *row.m_children : noChildren;
     }
+#endif
 };
 
 struct tree_row::ProtocolWithChildrenVectorPtr

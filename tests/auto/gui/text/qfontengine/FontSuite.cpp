@@ -29,9 +29,6 @@ public:
         QLatin1StringView glyphName() const;
         QFontEngine *fontEngine() const;
         bool isFontAvailable() const;
-
-    private:
-        QFont font() const;
     };
 
 private slots:
@@ -51,8 +48,6 @@ private slots:
 private:
     void setupApplication();
     static void data();
-    template <typename Check>
-    static void withRowEngine(Check check);
 
     QByteArray platformArgument;
     QList<const char *> argumentList;
@@ -88,23 +83,28 @@ QLatin1StringView FontSuite::Candidate::glyphName() const
     return at < 0 ? glyphAndFamily : glyphAndFamily.first(at);
 }
 
-QFont FontSuite::Candidate::font() const
+namespace {
+
+// The candidate's family, without fallback to other fonts: the engine must be
+// the family's own, not one merged in for missing glyphs.
+QFont unmergedFont(QLatin1StringView glyphAndFamily)
 {
     const qsizetype at = glyphAndFamily.indexOf(u'@');
     QFont font(at < 0 ? QString() : QString(glyphAndFamily.sliced(at + 1)));
-    // The engine must be the family's own, not one merged in for missing glyphs.
     font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
+}
+
 QFontEngine *FontSuite::Candidate::fontEngine() const
 {
-    return QFontPrivate::get(font())->engineForScript(QChar::Script_Common);
+    return QFontPrivate::get(unmergedFont(glyphAndFamily))->engineForScript(QChar::Script_Common);
 }
 
 bool FontSuite::Candidate::isFontAvailable() const
 {
-    const QFont font = this->font();
+    const QFont font = unmergedFont(glyphAndFamily);
     return QFontInfo(font).family() == font.family();
 }
 
@@ -173,11 +173,14 @@ void FontSuite::cleanup()
     argumentList.clear();
 }
 
+namespace {
+
 // Runs check on the engine of the row's candidate, once that engine is known to
 // be of the global row's type.
 template <typename Check>
-void FontSuite::withRowEngine(Check check)
+void withRowEngine(Check check)
 {
+    using Candidate = FontSuite::Candidate;
     QFETCH_GLOBAL(QFontEngine::Type, engineType);
     QFETCH(Candidate, candidate);
     if (!candidate.isFontAvailable())
@@ -185,6 +188,8 @@ void FontSuite::withRowEngine(Check check)
     QFontEngine *fontEngine = candidate.fontEngine();
     QCOMPARE(fontEngine->type(), engineType);
     check(fontEngine, candidate);
+}
+
 }
 
 void FontSuite::glyphCount()

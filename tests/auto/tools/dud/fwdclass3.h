@@ -1,0 +1,9 @@
+#ifndef FWDCLASS3_H
+#define FWDCLASS3_H
+
+struct FwdClass3
+{
+    int x = 0;
+};
+
+#endif

@@ -2,6 +2,7 @@
 
 #include "installs.h"
 #include "makequote.h"
+#include "sourceplan.h"
 
 #include <QtCore/qdir.h>
 #include <QtCore/qfileinfo.h>
@@ -113,6 +114,11 @@ QString generateMakefile(const ProjectValues &project, const MakefileContext &co
     QStringList includes;
     for (const QString &dir : project.values(u"INCLUDEPATH"_s))
         includes << "-I"_L1 + paths.fromSource(dir);
+    const SourcePlan plan = planSources(project, context, [&paths](const QString &path) {
+        return paths.fromBuild(path);
+    });
+    for (const QString &dir : plan.includeDirs)
+        includes << "-I"_L1 + dir;
 
     const bool shared = product == "shlib"_L1;
     const QString link = project.first(shared ? u"DUVEV_LINK_SHLIB"_s : u"DUVEV_LINK"_s);
@@ -139,21 +145,16 @@ QString generateMakefile(const ProjectValues &project, const MakefileContext &co
 
     // Objects: one per source, in OBJECTS_DIR, named after the source.
     const QString objectsDir = paths.fromBuild(project.first(u"OBJECTS_DIR"_s));
-    QStringList headers;
-    for (const QString &file : project.values(u"HEADERS"_s))
-        headers << paths.fromSource(file);
     QStringList objects;
     QString objectRules;
-    for (const QString &source : project.values(u"SOURCES"_s)) {
-        const QString sourcePath = paths.fromSource(source);
-        const QString object = inDir(objectsDir, QFileInfo(source).completeBaseName() + ".o"_L1);
+    for (const CompiledSource &source : plan.sources) {
+        const QString object = inDir(objectsDir,
+                                     QFileInfo(source.path).completeBaseName() + ".o"_L1);
         objects << object;
-        objectRules += target(object) + ": "_L1 + target(sourcePath);
-        if (!headers.isEmpty())
-            objectRules += u' ' + targets(headers);
+        objectRules += target(object) + ": "_L1 + targets(source.depends);
         objectRules += u'\n' + makeDirLine(objectsDir);
-        objectRules += isCSource(source) ? "\t$(CC) -c $(CFLAGS)"_L1 : "\t$(CXX) -c $(CXXFLAGS)"_L1;
-        objectRules += " $(DEFINES) $(INCPATH) -o "_L1 + word(object) + u' ' + word(sourcePath)
+        objectRules += isCSource(source.path) ? "\t$(CC) -c $(CFLAGS)"_L1 : "\t$(CXX) -c $(CXXFLAGS)"_L1;
+        objectRules += " $(DEFINES) $(INCPATH) -o "_L1 + word(object) + u' ' + word(source.path)
                        + "\n\n"_L1;
     }
 
@@ -168,8 +169,9 @@ QString generateMakefile(const ProjectValues &project, const MakefileContext &co
         out += productRule(project, targetPath, objects, linkPaths, targetDir);
     }
     out += objectRules;
+    out += plan.rules;
 
-    QStringList cleanFiles = objects;
+    QStringList cleanFiles = objects + plan.cleanFiles;
     for (const QString &file : project.values(u"DUVEV_CLEAN"_s))
         cleanFiles << paths.fromBuild(file);
     out += "clean:\n"_L1;

@@ -82,16 +82,26 @@ private slots:
     void quotedfilenames();
     void prompt();
     void one_space();
+    void findMocs();
+    void findDeps();
+    void rawString();
     void substitutes();
     void project();
     void proFileCache();
     void qinstall();
+    void resources();
     void conflictingTargets();
 
 private:
     QString testDataDir() const { return workRoot + u"/testdata"_s; }
     // Ends at the first failed check; afterBuild runs once the product is there.
     void runBuildCycle(const BuildCycle &cycle, const std::function<void()> &afterBuild = {});
+    // A project whose directory, project file and application share one name.
+    void runBuildCycleInPlace(const QString &name)
+    {
+        const QString workDir = testDataDir() + u'/' + name;
+        runBuildCycle({ workDir, name, {}, workDir, name });
+    }
 
     TestCompiler test_compiler;
     QTemporaryDir tempWorkDir;
@@ -296,6 +306,44 @@ void BuildToolSuite::one_space()
 {
     const QString workDir = testDataDir() + u"/one_space"_s;
     runBuildCycle({ workDir, u"one_space"_s, {}, workDir, u"one space"_s });
+}
+
+void BuildToolSuite::findMocs()
+{
+    runBuildCycleInPlace(u"findMocs"_s);
+}
+
+void BuildToolSuite::findDeps()
+{
+    runBuildCycleInPlace(u"findDeps"_s);
+}
+
+void BuildToolSuite::rawString()
+{
+    runBuildCycleInPlace(u"rawString"_s);
+}
+
+void BuildToolSuite::resources()
+{
+    const QString workDir = testDataDir() + u"/resources"_s;
+    QVERIFY(test_compiler.duvev(workDir, u"resources"_s));
+
+    // The tool writes the collections the project names before make runs.
+    const QList<std::pair<QString, QList<QByteArray>>> collections = {
+        { u"duvev_pro_file.qrc"_s, { "alias=\"resources.pro\"", "prefix=\"/prefix\"" } },
+        { u"duvev_subdir.qrc"_s, { "alias=\"file.txt\"" } },
+        { u"duvev_duvev_immediate.qrc"_s, { "alias=\"main.cpp\"" } },
+    };
+    for (const auto &[name, texts] : collections) {
+        QFile file(workDir + u'/' + name);
+        QVERIFY2(file.exists(), qPrintable(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray contents = file.readAll();
+        for (const QByteArray &text : texts)
+            QVERIFY2(contents.contains(text), text.constData());
+    }
+
+    QVERIFY(test_compiler.make(workDir));
 }
 
 #include "installcases.cpp"

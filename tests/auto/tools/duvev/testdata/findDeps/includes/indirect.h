@@ -1,0 +1,5 @@
+#pragma once
+
+#include <common.h>
+
+inline const char *indirectName() { return commonName(); }

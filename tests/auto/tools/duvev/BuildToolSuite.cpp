@@ -233,7 +233,7 @@ void BuildToolSuite::simple_app_versioned()
     QVERIFY(test_compiler.makeDistClean(buildDir));
     QVERIFY(!test_compiler.exists(targetDir, u"simple app"_s, Exe, version));
     if (!pdbPath.isEmpty())
-        QVERIFY2(!QFile::exists(pdbPath), qPrintable(pdbPath));
+        QVERIFY(!QFile::exists(pdbPath));
     QVERIFY(test_compiler.removeMakefile(buildDir));
 }
 
@@ -329,18 +329,26 @@ void BuildToolSuite::resources()
     QVERIFY(test_compiler.duvev(workDir, u"resources"_s));
 
     // The tool writes the collections the project names before make runs.
-    const QList<std::pair<QString, QList<QByteArray>>> collections = {
-        { u"duvev_pro_file.qrc"_s, { "alias=\"resources.pro\"", "prefix=\"/prefix\"" } },
-        { u"duvev_subdir.qrc"_s, { "alias=\"file.txt\"" } },
-        { u"duvev_duvev_immediate.qrc"_s, { "alias=\"main.cpp\"" } },
-    };
-    for (const auto &[name, texts] : collections) {
-        QFile file(workDir + u'/' + name);
-        QVERIFY2(file.exists(), qPrintable(name));
+    {
+        const QString fileName = u"duvev_pro_file.qrc"_s;
+        QFile file(workDir + u'/' + fileName);
+        QVERIFY2(file.exists(), qPrintable(fileName));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray contents = file.readAll();
-        for (const QByteArray &text : texts)
-            QVERIFY2(contents.contains(text), text.constData());
+        QVERIFY(contents.contains("alias=\"resources.pro\""));
+        QVERIFY(contents.contains("prefix=\"/prefix\""));
+    }
+    {
+        QFile file(workDir + u"/duvev_subdir.qrc"_s);
+        QVERIFY(file.exists());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("alias=\"file.txt\""));
+    }
+    {
+        QFile file(workDir + u"/duvev_duvev_immediate.qrc"_s);
+        QVERIFY(file.exists());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("alias=\"main.cpp\""));
     }
 
     QVERIFY(test_compiler.make(workDir));

@@ -164,7 +164,10 @@ void BuildToolSuite::qinstall()
         QCOMPARE(src.size(), dst.size());
         QVERIFY(dst.permissions() & readFlags);
         QVERIFY(dst.permissions() & writeFlags);
-        QCOMPARE(bool(dst.permissions() & exeFlags), executable);
+        if (executable)
+            QVERIFY(dst.permissions() & exeFlags);
+        else
+            QVERIFY(!(dst.permissions() & exeFlags));
     };
 
     // Install a regular file.

@@ -1,15 +1,16 @@
 // Our duvev tool beyond compiling: its file installation mode, the install and
 // extra-target rules it writes, substituted files, generated project files and
 // the warning about debug and release builds that make the same file.
+#include "duvevrun.h"
 #include "installs.h"
 #include "makefilegenerator.h"
 #include "projectgen.h"
 #include "substitutes.h"
+#include "writefile.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -23,31 +24,12 @@ namespace {
 
 using Variables = QHash<QString, QStringList>;
 
-struct ToolRun
+// What the installation mode and -project print is one line or a few.
+DuvevRun runTool(const QString &workDir, const QStringList &args)
 {
-    int exitCode = -1;
-    QString output;     // standard error and output together
-};
-
-ToolRun runTool(const QString &workDir, const QStringList &args)
-{
-    ToolRun run;
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setWorkingDirectory(workDir);
-    process.start(QStringLiteral(DUVEV_PATH), args);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.output = QString::fromLocal8Bit(process.readAll()).trimmed();
+    DuvevRun run = runDuvev(workDir, args);
+    run.output = run.output.trimmed();
     return run;
-}
-
-bool writeFile(const QString &path, const QByteArray &contents)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
 }
 
 QByteArray readFile(const QString &path)
@@ -152,7 +134,7 @@ void DuvevInstallTest::installModeFailures()
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden
                                                           | QDir::NoDotAndDotDot);
 
-    const ToolRun run = runTool(dir.path(), arguments);
+    const DuvevRun run = runTool(dir.path(), arguments);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.output, expectedOutput.replace("%1"_L1, dir.path()));
     // Nothing new, not even a temporary file, and what was there is unchanged.
@@ -177,7 +159,7 @@ void DuvevInstallTest::installFileKeepsTimeAndReplaces()
     sourceFile.close();
 
     // Without -exe the execute bit of the source is dropped.
-    ToolRun run = runTool(dir.path(), { u"-install"_s, u"qinstall"_s, source, u"installed.sh"_s });
+    DuvevRun run = runTool(dir.path(), { u"-install"_s, u"qinstall"_s, source, u"installed.sh"_s });
     QVERIFY2(run.exitCode == 0, qPrintable(run.output));
     QFileInfo installed(dir.filePath(u"installed.sh"_s));
     QCOMPARE(readFile(installed.filePath()), "#!/bin/sh\n");
@@ -215,7 +197,7 @@ void DuvevInstallTest::installTree()
     QVERIFY(writeFile(dir.filePath(u"copy/kept.txt"_s), "kept"));
     QVERIFY(writeFile(dir.filePath(u"copy/sub/data.txt"_s), "old data"));
 
-    const ToolRun run = runTool(dir.path(), { u"-install"_s, u"qinstall"_s, u"tree"_s,
+    const DuvevRun run = runTool(dir.path(), { u"-install"_s, u"qinstall"_s, u"tree"_s,
                                                u"copy"_s });
     QVERIFY2(run.exitCode == 0, qPrintable(run.output));
     const QDir copy(dir.filePath(u"copy"_s));
@@ -252,7 +234,7 @@ void DuvevInstallTest::failedTreeLeavesDestination()
     if (destinationExists)
         QVERIFY(writeFile(dir.filePath(u"copy/a.txt"_s), "old a"));
 
-    const ToolRun run = runTool(dir.path(), { u"-install"_s, u"qinstall"_s, u"tree"_s,
+    const DuvevRun run = runTool(dir.path(), { u"-install"_s, u"qinstall"_s, u"tree"_s,
                                                u"copy"_s });
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.output.startsWith(u"duvev: Cannot read %1/tree/b.sock"_s.arg(dir.path())),
@@ -450,7 +432,7 @@ void DuvevInstallTest::generatedProject()
     QCOMPARE(scan.sources, (QStringList{ u"main.cpp"_s, u"src/util.c"_s }));
     QCOMPARE(scan.headers, QStringList(u"it's $1 #2.h"_s));
 
-    ToolRun run = runTool(root, { u"-project"_s, u"-o"_s, u"gen.pro"_s, u"DESTDIR=out dir"_s });
+    DuvevRun run = runTool(root, { u"-project"_s, u"-o"_s, u"gen.pro"_s, u"DESTDIR=out dir"_s });
     QVERIFY2(run.exitCode == 0, qPrintable(run.output));
     // The generated project reads back to the same values: the tool builds it.
     QVERIFY(writeFile(root + u"/check.pri"_s,
@@ -508,7 +490,7 @@ void DuvevInstallTest::buildPasses()
     QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
     QVERIFY(writeFile(dir.filePath(u"app.pro"_s),
                       (u"TEMPLATE = app\nSOURCES = main.cpp\nQT =\n"_s + project).toUtf8()));
-    const ToolRun run = runTool(dir.path(), { u"app.pro"_s });
+    const DuvevRun run = runTool(dir.path(), { u"app.pro"_s });
     QVERIFY2(run.exitCode == 0, qPrintable(run.output));
     const QString warning = u"WARNING: Targets of builds 'Debug' and 'Release' conflict: %1/app."_s
                                     .arg(dir.path());

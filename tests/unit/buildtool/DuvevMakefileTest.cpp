@@ -2,13 +2,13 @@
 // shell, the rules the generator writes from a project's variables, what the
 // features make of library names, and how the tool reports a bad command line
 // or project.
+#include "duvevrun.h"
 #include "makefilegenerator.h"
 #include "makequote.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -18,10 +18,8 @@ namespace {
 
 using Variables = QHash<QString, QStringList>;
 
-struct ToolRun
+struct ToolRun : DuvevRun
 {
-    int exitCode = -1;
-    QString output;     // standard error and output together
     QString makefile;   // empty when none was written
 };
 
@@ -37,15 +35,8 @@ ToolRun runTool(const QTemporaryDir &dir, const QString &projectText, const QStr
         file.close();
     }
     const QString makefile = dir.filePath(u"build/Makefile"_s);
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setWorkingDirectory(dir.path());
-    process.start(QStringLiteral(DUVEV_PATH),
-                  QStringList{ projectFile, u"-o"_s, makefile } + extraArgs);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.output = QString::fromLocal8Bit(process.readAll());
+    static_cast<DuvevRun &>(run) =
+            runDuvev(dir.path(), QStringList{ projectFile, u"-o"_s, makefile } + extraArgs);
     QFile result(makefile);
     if (result.open(QIODevice::ReadOnly))
         run.makefile = QString::fromLocal8Bit(result.readAll());

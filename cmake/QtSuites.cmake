@@ -2,14 +2,15 @@
 #
 #   add_suite(Name SOURCES a.cpp ... [LIBS lib ...] [LABEL subsystem] [X11]
 #             [ENVIRONMENT VAR=value ...] [DEFINES NAME=value ...] [NO_TEST]
-#             [SANITIZE [SANITIZE_ARGS arg ...]])
+#             [FAIL_ON_SKIP] [SANITIZE [SANITIZE_ARGS arg ...]])
 #
 # builds a QtTest program from the current source folder, records that folder and
 # its build folder for the program (QT_TESTCASE_SOURCEDIR, QT_TESTCASE_BUILDDIR),
 # and registers it with CTest under its label. Each run writes a JUnit report
 # and a plain-text log to build/reports/. Programs run offscreen; X11 ones run
 # under an Xvfb of their own that the test command starts and stops
-# (run-under-xvfb beside this file), and fail when any of their tests skips.
+# (run-under-xvfb beside this file), and fail when any of their tests skips,
+# as do FAIL_ON_SKIP programs, whose skips only a broken set-up can cause.
 # The sanitizer build (QTSUITES_SANITIZE) builds and runs only the programs
 # marked SANITIZE, with SANITIZE_ARGS (test functions, say) when given.
 
@@ -18,7 +19,7 @@ set(QTSUITES_REPORT_DIR "${CMAKE_BINARY_DIR}/reports")
 file(MAKE_DIRECTORY "${QTSUITES_REPORT_DIR}")
 
 function(add_suite name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "X11;NO_TEST;SANITIZE" "LABEL"
+    cmake_parse_arguments(PARSE_ARGV 1 arg "X11;NO_TEST;SANITIZE;FAIL_ON_SKIP" "LABEL"
                           "SOURCES;LIBS;ENVIRONMENT;DEFINES;SANITIZE_ARGS")
     if(QTSUITES_SANITIZE AND NOT arg_SANITIZE)
         return()
@@ -57,8 +58,9 @@ function(add_suite name)
         LABELS "${arg_LABEL}"
         ENVIRONMENT "${platform};LC_ALL=C.UTF-8;${arg_ENVIRONMENT}"
         TIMEOUT 1200)
-    if(arg_X11)
-        # The X server is there: a skipped X11 test means a broken set-up.
+    if(arg_X11 OR arg_FAIL_ON_SKIP)
+        # Nothing these programs need can be missing (X11 ones bring their own
+        # X server): a skipped test means a broken set-up.
         set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "SKIP   :")
     endif()
 endfunction()

@@ -8,7 +8,10 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
+#include <cerrno>
+
 #include <signal.h>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -202,8 +205,21 @@ void ChildProgramsTest::tumblerCrashesWithoutCore()
     QVERIFY(workDir.isValid());
     QProcess process;
     process.setWorkingDirectory(workDir.path());
+    // The environment may already forbid core files. Lift the child's soft
+    // limit to its hard one, so that only Tumbler's own code can keep the core
+    // file away.
+    process.setChildProcessModifier([&process] {
+        struct rlimit limit;
+        if (getrlimit(RLIMIT_CORE, &limit) != 0)
+            process.failChildProcessModifier("getrlimit(RLIMIT_CORE)", errno);
+        if (limit.rlim_max == 0)
+            process.failChildProcessModifier("the hard core-file limit is 0");
+        limit.rlim_cur = limit.rlim_max;
+        if (setrlimit(RLIMIT_CORE, &limit) != 0)
+            process.failChildProcessModifier("setrlimit(RLIMIT_CORE)", errno);
+    });
     process.start(programPath(u"Tumbler"_s));
-    QVERIFY(process.waitForStarted());
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
     // The trap built-in raises SIGILL on x86-64 and SIGTRAP elsewhere.

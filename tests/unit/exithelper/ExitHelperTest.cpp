@@ -172,16 +172,27 @@ void ExitHelperTest::exitWithPlugins()
 
 // The helper reports a main-thread id that outlives the application object; a
 // framework that resets it leaves the output empty. Either way the status is 0.
+// Which of the two this framework does, a probe of its own tells, so that a
+// helper that never reports cannot pass where the id is kept.
 void ExitHelperTest::mainAppInAThread()
 {
+    Run probe;
+    runHelper(QStringLiteral(MAINTHREADIDPROBE_PATH), {}, &probe);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(probe.status, 0);
+    QVERIFY2(probe.out == "kept\n" || probe.out == "reset\n", probe.out.constData());
+
     Run run;
     runHelper(helperPath, {u"mainAppInAThread"_s}, &run);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.status, 0);
-    if (run.out.isEmpty())
+    if (probe.out == "reset\n") {
+        QCOMPARE(run.out, QByteArray());
         return;
+    }
 
     static const QRegularExpression extant(
             uR"(^QCoreApplicationPrivate::theMainThreadId \((0x[0-9a-f]+)\) still extant )"

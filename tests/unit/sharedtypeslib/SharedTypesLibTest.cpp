@@ -4,7 +4,6 @@
 #include "elfsymbols.h"
 
 #include <QtCore/QCollator>
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtCore/QLibrary>
@@ -16,13 +15,15 @@
 #include <cxxabi.h>
 #include <memory>
 
+#include <dlfcn.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 using MetaTypeFunction = QMetaType (*)();
 
-const QString libraryPath = QDir(QStringLiteral(SHAREDTYPESLIB_DIR)).filePath(u"SharedTypesLib.so.0"_s);
+const QString libraryPath = QStringLiteral(SHAREDTYPESLIB_PATH);
 
 struct Export
 {
@@ -44,6 +45,13 @@ QByteArray demangled(const QByteArray &symbol)
     std::unique_ptr<char, decltype(&std::free)> text(
             abi::__cxa_demangle(symbol.constData(), nullptr, nullptr, &status), &std::free);
     return status == 0 ? QByteArray(text.get()) : symbol;
+}
+
+// The start of the loaded file (program or library) whose image holds the address.
+const void *imageBase(const void *address)
+{
+    Dl_info info;
+    return dladdr(address, &info) ? info.dli_fbase : nullptr;
 }
 
 // The record's own id field: zero until the registry assigns one.
@@ -73,6 +81,7 @@ private:
     QMetaType handle(const char *symbol) const;
 
     QLibrary m_library;
+    const void *m_libraryBase = nullptr;
     QHash<QByteArray, MetaTypeFunction> m_functions;
 };
 
@@ -85,6 +94,8 @@ void SharedTypesLibTest::initTestCase()
         QVERIFY2(function, entry.signature);
         m_functions.insert(entry.symbol, function);
     }
+    m_libraryBase = imageBase(reinterpret_cast<const void *>(m_functions.cbegin().value()));
+    QVERIFY(m_libraryBase);
 }
 
 QMetaType SharedTypesLibTest::handle(const char *symbol) const
@@ -99,6 +110,7 @@ void SharedTypesLibTest::voidHandle()
     QVERIFY(type.isValid());
     // The library's own copy of the record already carries the fixed id.
     QVERIFY(type.iface() != QMetaType::fromType<void>().iface());
+    QCOMPARE(imageBase(type.iface()), m_libraryBase);
     QCOMPARE(recordedId(type), int(QMetaType::Void));
     QCOMPARE(type.id(), 43);
     QCOMPARE(type.name(), "void");
@@ -158,6 +170,7 @@ void SharedTypesLibTest::ownRecords()
     const QMetaType type = handle(symbol.constData());
     QVERIFY(type.isValid());
     QVERIFY(type.iface() != local.iface());
+    QCOMPARE(imageBase(type.iface()), m_libraryBase);
     QCOMPARE(recordedId(type), 0);
     QCOMPARE(type.name(), name);
     QCOMPARE(type.sizeOf(), size);

@@ -6,6 +6,7 @@
 #include <QtCore/QChar>
 #include <QtCore/QFile>
 #include <QtCore/QList>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QStringView>
@@ -119,6 +120,26 @@ const UncomposedRow *findUncomposedRow(const char *tag)
     const auto it = std::find_if(std::begin(uncomposedRows), std::end(uncomposedRows),
                                  [tag](const UncomposedRow &row) { return std::strcmp(row.tag, tag) == 0; });
     return it == std::end(uncomposedRows) ? nullptr : it;
+}
+
+// Counts the data lines of the normalization file apart from the reader in
+// normalization_data: every line that holds more than a comment, blank space
+// or an "@" directive.
+qsizetype countNormalizationDataLines(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    qsizetype count = 0;
+    for (QByteArray line : file.readAll().split('\n')) {
+        const qsizetype comment = line.indexOf('#');
+        if (comment >= 0)
+            line.truncate(comment);
+        line = line.trimmed();
+        if (!line.isEmpty() && !line.startsWith('@'))
+            ++count;
+    }
+    return count;
 }
 
 } // namespace
@@ -785,6 +806,7 @@ void StrictCharSuite::normalization_data()
     // lines count in the numbering but add no row.
     int linenumber = 0;
     int part = 0;
+    QSet<QByteArray> addedRows;
     while (!f.atEnd()) {
         ++linenumber;
 
@@ -837,15 +859,23 @@ void StrictCharSuite::normalization_data()
         const QByteArray name = "line #" + QByteArray::number(linenumber)
                 + " (part " + QByteArray::number(part);
         QTest::newRow(name.constData()) << columns << part;
+        addedRows.insert(name);
     }
+
+    // A reader that silently loses lines would leave fewer rows and still pass:
+    // the rows must match a separate count of the file's data lines, and the
+    // rows that the expected failures name must all be there.
+    QCOMPARE(addedRows.size(), countNormalizationDataLines(testFile));
+    for (const UncomposedRow &row : uncomposedRows)
+        QVERIFY2(addedRows.contains(row.tag), row.tag);
 }
 
 void StrictCharSuite::normalization()
 {
-    // The runner still calls us when normalization_data failed and left no
-    // rows; fetching would then abort the whole program.
+    // The runner still calls us when normalization_data left no rows, and
+    // fetching would then abort the whole program. No rows is never a pass.
     if (!QTest::currentDataTag())
-        QSKIP("No normalization data: normalization_data failed.");
+        QFAIL("No normalization rows: normalization_data added none.");
 
     QFETCH(QStringList, columns);
     QFETCH(int, part);

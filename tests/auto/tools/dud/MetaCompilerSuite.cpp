@@ -15,6 +15,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QScopedPointer>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QSharedPointer>
@@ -354,10 +355,25 @@ public slots:
 static void checkEnum(const QMetaEnum &enumerator, const QByteArray &name,
                       const QList<std::pair<QByteArray, quint64>> &keys, QMetaType enumType)
 {
+    // The runner reports a failure by a line of this function, the same for
+    // every caller: say which enumerator, and which key, was being checked.
+    int key = -1;
+    auto reportEnumerator = qScopeGuard([&] {
+        const QMetaObject *scope = enumerator.enclosingMetaObject();
+        QDebug report = qCritical().nospace().noquote();
+        report << "Failed on enumerator " << name << " of "
+               << (scope ? scope->className() : "no meta-object");
+        if (key >= 0 && key < keys.size())
+            report << ", key " << key << " (" << keys[key].first << ')';
+        else if (key >= 0)
+            report << ", one past its last key";
+    });
+
     QCOMPARE(QByteArrayView(enumerator.name()), QByteArrayView(name));
     QCOMPARE(enumerator.keyCount(), int(keys.size()));
     QCOMPARE(enumerator.metaType(), enumType);
     for (int i = 0; i < enumerator.keyCount(); ++i) {
+        key = i;
         QCOMPARE(QByteArray(enumerator.key(i)), keys[i].first);
         QCOMPARE(enumerator.value(i), int(keys[i].second));
         const std::optional<quint64> value64 = enumerator.value64(i);
@@ -365,9 +381,11 @@ static void checkEnum(const QMetaEnum &enumerator, const QByteArray &name,
         QCOMPARE(*value64, keys[i].second);
     }
     const int past = int(keys.size());
+    key = past;
     QVERIFY(!enumerator.key(past));
     QCOMPARE(enumerator.value(past), -1);
     QVERIFY(!enumerator.value64(past).has_value());
+    reportEnumerator.dismiss();
 }
 
 TestFwdProperties::~TestFwdProperties() = default;
@@ -1696,6 +1714,10 @@ void MetaCompilerSuite::privateQPropertyShim()
 template <typename T>
 static void checkReadWriteThroughBindable()
 {
+    // Both classes run these same lines: say whose check failed.
+    auto reportClass = qScopeGuard([] {
+        qCritical("Failed on the bindable property of %s", T::staticMetaObject.className());
+    });
     T o;
     QCOMPARE(o.scoreBindable().value(), 4);
     QCOMPARE(o.property("score").toInt(), 4);
@@ -1716,6 +1738,7 @@ static void checkReadWriteThroughBindable()
     QCOMPARE(o.property("score").toInt(), 6);
     QVERIFY(p.write(&o, 7));
     QCOMPARE(p.read(&o), QVariant(7));
+    reportClass.dismiss();
 }
 
 void MetaCompilerSuite::readWriteThroughBindable()
@@ -2257,9 +2280,13 @@ void MetaCompilerSuite::escapesInStringLiterals()
         {"Test3", letters + "\nb"},
     };
     for (const auto &[name, value] : expected) {
+        auto reportClassInfo = qScopeGuard([name = name] {
+            qCritical("Failed on class info %s", name);
+        });
         const int idx = mo.indexOfClassInfo(name);
         QVERIFY2(idx != -1, name);
         QCOMPARE(QByteArray(mo.classInfo(idx).value()), value);
+        reportClassInfo.dismiss();
     }
 }
 
@@ -2275,8 +2302,12 @@ void MetaCompilerSuite::strignLiteralsInMacroExtension()
         {"fooString", "fooLiteral"},
     };
     for (int i = 0; i < 5; ++i) {
+        auto reportClassInfo = qScopeGuard([&] {
+            qCritical("Failed on class info %d, expected to be named %s", i, expected[i].first);
+        });
         QCOMPARE(mobj->classInfo(i).name(), expected[i].first);
         QCOMPARE(mobj->classInfo(i).value(), expected[i].second);
+        reportClassInfo.dismiss();
     }
 }
 
@@ -2294,13 +2325,20 @@ void MetaCompilerSuite::veryLongStringData()
     };
     const Expected expected[] = {{'n', 'i', 65534}, {'e', 'r', 65534}, {'o', 'b', 32768},
                                  {':', ')', 1}};
+    const auto reportClassInfo = [](int index) {
+        return qScopeGuard([index] { qCritical("Failed on class info %d", index); });
+    };
     for (int i = 0; i < 4; ++i) {
+        auto report = reportClassInfo(startAt + i);
         QCOMPARE(mobj->classInfo(startAt + i).name()[0], expected[i].nameFirst);
         QCOMPARE(mobj->classInfo(startAt + i).value()[0], expected[i].valueFirst);
+        report.dismiss();
     }
     for (int i = 0; i < 4; ++i) {
+        auto report = reportClassInfo(startAt + i);
         QCOMPARE(strlen(mobj->classInfo(startAt + i).name()), expected[i].length);
         QCOMPARE(strlen(mobj->classInfo(startAt + i).value()), expected[i].length);
+        report.dismiss();
     }
 }
 
@@ -2585,22 +2623,35 @@ void MetaCompilerSuite::supportConstSignals()
     QCOMPARE(spy2.at(0).at(0).toInt(), 42);
 }
 
+// Every scenario runs the same checks, reported by the line of its macro,
+// which the two scenarios of a pair share: this names the scenario, by its
+// number, its sender and the text of its connection, when one of them fails.
+#define REPORT_PRIVATE_SIGNAL_SCENARIO(Sender, connection)                                     \
+    auto reportScenario = qScopeGuard([number = ++scenario] {                                   \
+        qCritical("Failed in private-signal scenario %d (%s sending): %s", number,              \
+                  Sender::staticMetaObject.className(), connection);                            \
+    })
+
 // One scenario of privateSignalConnection: a fresh sender and tester, the
-// connection given after the sender's type, and every signal emitted once.
-#define CHECK_PRIVATE_SIGNAL_SCENARIO(Sender, ...)                                             \
+// connection given after the sender's type and its text, and every signal
+// emitted once.
+#define CHECK_PRIVATE_SIGNAL_SCENARIO(Sender, connectionText, ...)                             \
     do {                                                                                        \
+        REPORT_PRIVATE_SIGNAL_SCENARIO(Sender, connectionText);                                \
         Sender sender;                                                                          \
         SignalConnectionTester tester;                                                          \
         __VA_ARGS__;                                                                            \
         QVERIFY(!tester.testPassed);                                                            \
         sender.emitPrivateSignals();                                                            \
         QVERIFY(tester.testPassed);                                                             \
+        reportScenario.dismiss();                                                               \
     } while (false)
 
 // The pointer-form scenarios that also emit the signal by name from outside the
 // class, with the arguments given after its name.
-#define CHECK_PRIVATE_SIGNAL_BY_NAME(Sender, signal, slot, ...)                                \
+#define CHECK_PRIVATE_SIGNAL_BY_NAME(Sender, connectionText, signal, slot, ...)                \
     do {                                                                                        \
+        REPORT_PRIVATE_SIGNAL_SCENARIO(Sender, connectionText);                                \
         Sender sender;                                                                          \
         SignalConnectionTester tester;                                                          \
         QObject::connect(&sender, signal, &tester, slot);                                       \
@@ -2610,22 +2661,25 @@ void MetaCompilerSuite::supportConstSignals()
         tester.testPassed = false;                                                              \
         QVERIFY(QMetaObject::invokeMethod(&sender, __VA_ARGS__));                               \
         QVERIFY(tester.testPassed);                                                             \
+        reportScenario.dismiss();                                                               \
     } while (false)
 
 #define POINTER_CONNECTION(signal, slot) QObject::connect(&sender, signal, &tester, slot)
 #define STRING_CONNECTION(signal, slot) QObject::connect(&sender, SIGNAL(signal), &tester, SLOT(slot))
 
 // Scenarios 1 to 24 come in pairs: the class's own object sends, then an object
-// of its subclass.
+// of its subclass. The connection's text is taken here, before its macros expand.
 #define FROM_BASE_AND_SUBCLASS(check, ...)                                                      \
-    check(Base, __VA_ARGS__);                                                                   \
-    check(Sub, __VA_ARGS__)
+    check(Base, #__VA_ARGS__, __VA_ARGS__);                                                     \
+    check(Sub, #__VA_ARGS__, __VA_ARGS__)
+#define FROM_BASE(check, ...) check(Base, #__VA_ARGS__, __VA_ARGS__)
 
 void MetaCompilerSuite::privateSignalConnection()
 {
     using Base = ClassWithPrivateSignals;
     using Sub = SubClassFromPrivateSignals;
     using Tester = SignalConnectionTester;
+    int scenario = 0;
 
     // Scenarios 1 to 6: pointer form, and emission by name from outside.
     FROM_BASE_AND_SUBCLASS(CHECK_PRIVATE_SIGNAL_BY_NAME, &Base::privateSignal1, &Tester::testSlot,
@@ -2664,14 +2718,16 @@ void MetaCompilerSuite::privateSignalConnection()
                            STRING_CONNECTION(privateSignalWith2Args(int,QString), testSlot()));
 
     // Scenarios 25 to 29: overloads, private and not.
-    CHECK_PRIVATE_SIGNAL_SCENARIO(Base, STRING_CONNECTION(privateOverloadedSignal(), testSlot()));
-    CHECK_PRIVATE_SIGNAL_SCENARIO(
-        Base, STRING_CONNECTION(privateOverloadedSignal(int), testSlotWith1Arg(int)));
-    CHECK_PRIVATE_SIGNAL_SCENARIO(Base, STRING_CONNECTION(overloadedMaybePrivate(), testSlot()));
-    CHECK_PRIVATE_SIGNAL_SCENARIO(
-        Base, STRING_CONNECTION(overloadedMaybePrivate(int), testSlotWith1Arg(int)));
-    CHECK_PRIVATE_SIGNAL_SCENARIO(
-        Base, POINTER_CONNECTION(qOverload<>(&Base::overloadedMaybePrivate), &Tester::testSlot));
+    FROM_BASE(CHECK_PRIVATE_SIGNAL_SCENARIO,
+              STRING_CONNECTION(privateOverloadedSignal(), testSlot()));
+    FROM_BASE(CHECK_PRIVATE_SIGNAL_SCENARIO,
+              STRING_CONNECTION(privateOverloadedSignal(int), testSlotWith1Arg(int)));
+    FROM_BASE(CHECK_PRIVATE_SIGNAL_SCENARIO,
+              STRING_CONNECTION(overloadedMaybePrivate(), testSlot()));
+    FROM_BASE(CHECK_PRIVATE_SIGNAL_SCENARIO,
+              STRING_CONNECTION(overloadedMaybePrivate(int), testSlotWith1Arg(int)));
+    FROM_BASE(CHECK_PRIVATE_SIGNAL_SCENARIO,
+              POINTER_CONNECTION(qOverload<>(&Base::overloadedMaybePrivate), &Tester::testSlot));
 
     // Scenario 30: a private signal relayed through another object's.
     {
@@ -2691,6 +2747,8 @@ void MetaCompilerSuite::privateSignalConnection()
 #undef POINTER_CONNECTION
 #undef STRING_CONNECTION
 #undef FROM_BASE_AND_SUBCLASS
+#undef FROM_BASE
+#undef REPORT_PRIVATE_SIGNAL_SCENARIO
 
 void MetaCompilerSuite::overloadedAddressOperator()
 {
@@ -2710,10 +2768,18 @@ template <class T>
 void MetaCompilerSuite::revisions_T()
 {
     const QMetaObject *mo = &T::staticMetaObject;
+    // Both classes run these lines, the tables below one line for all their
+    // members: name the class and the member whose check failed.
+    const char *member = "prop1";
+    auto reportMember = qScopeGuard([&] {
+        qCritical("Failed on %s::%s", mo->className(), member);
+    });
 
     QCOMPARE(mo->property(mo->indexOfProperty("prop1")).revision(), 0);
+    member = "prop2";
     QCOMPARE(mo->property(mo->indexOfProperty("prop2")).revision(),
              QTypeRevision::fromMinorVersion(2).toEncodedVersion<int>());
+    member = "prop514";
     QCOMPARE(mo->property(mo->indexOfProperty("prop514")).revision(),
              QTypeRevision::fromVersion(5, 14).toEncodedVersion<int>());
 
@@ -2728,8 +2794,10 @@ void MetaCompilerSuite::revisions_T()
     };
     const Expected methods[] = {
         {"method1()", 0}, {"method2()", encoded(-1, 4)}, {"method60()", encoded(6, 0)}};
-    for (const Expected &e : methods)
+    for (const Expected &e : methods) {
+        member = e.signature;
         QCOMPARE(mo->method(mo->indexOfMethod(e.signature)).revision(), e.revision);
+    }
 
     const Expected slotRevisions[] = {{"slot1()", 0},
                                       {"slot2()", encoded(-1, 3)},
@@ -2737,8 +2805,10 @@ void MetaCompilerSuite::revisions_T()
                                       {"slot3()", encoded(-1, 6)},
                                       {"slot4()", encoded(-1, 6)},
                                       {"slot512()", encoded(5, 12)}};
-    for (const Expected &e : slotRevisions)
+    for (const Expected &e : slotRevisions) {
+        member = e.signature;
         QCOMPARE(mo->method(mo->indexOfSlot(e.signature)).revision(), e.revision);
+    }
 
     const Expected signalRevisions[] = {{"signal1()", 0},
                                         {"signal2()", encoded(-1, 5)},
@@ -2746,12 +2816,16 @@ void MetaCompilerSuite::revisions_T()
                                         {"signal3()", encoded(-1, 7)},
                                         {"signal4()", encoded(-1, 7)},
                                         {"signal515()", encoded(5, 15)}};
-    for (const Expected &e : signalRevisions)
+    for (const Expected &e : signalRevisions) {
+        member = e.signature;
         QCOMPARE(mo->method(mo->indexOfSignal(e.signature)).revision(), e.revision);
+    }
 
+    member = "TestEnum";
     const QMetaEnum enumerator = mo->enumerator(mo->indexOfEnumerator("TestEnum"));
     QCOMPARE(enumerator.keyCount(), 2);
     QCOMPARE(enumerator.key(0), "One");
+    reportMember.dismiss();
 }
 
 void MetaCompilerSuite::revisions()

@@ -18,6 +18,7 @@
 #include <iterator>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 
 using namespace QtMocConstants;
 
@@ -27,6 +28,21 @@ enum class E3 : qint64 { V = 0x1111222233334444, V2 = qint64(0xeeeeddddccccbbbcU
 struct Gadget
 {
 };
+
+// The checks compare encoded words with words computed from these same
+// enumerators, so a changed enumerator would go unnoticed there: pin the values
+// and underlying types that the encodings are meant to cover (unsigned 32 bits,
+// the edges of signed 32 bits, both halves of a positive and a negative 64-bit
+// value).
+static_assert(std::is_unsigned_v<std::underlying_type_t<E1>>
+              && sizeof(std::underlying_type_t<E1>) == 4);
+static_assert(AnEnumValue == 0);
+static_assert(std::is_same_v<std::underlying_type_t<E2>, qint32>);
+static_assert(qint32(E2::V0) == 0x7fffffff);
+static_assert(quint32(E2::V1) == 0x80000000U && qint32(E2::V1) < 0);
+static_assert(std::is_same_v<std::underlying_type_t<E3>, qint64>);
+static_assert(quint64(E3::V) == 0x1111222233334444ULL && qint64(E3::V) > 0);
+static_assert(quint64(E3::V2) == 0xeeeeddddccccbbbcULL && qint64(E3::V2) < 0);
 
 class MetaHelperSuite : public QObject
 {

@@ -53,6 +53,22 @@ UnsignedFlags unsignedFlags()
 
 } // namespace SomeNS
 
+// Out here the operators of every flags type declared at global scope are
+// visible. This namespace's own operator| hides them all from unqualified
+// lookup, so in it SomeNS's operators are found only through their arguments;
+// were they declared out here instead, the built-in | would give an integer.
+namespace AdlProbe {
+
+struct Hidden
+{
+};
+void operator|(Hidden, Hidden);
+
+constexpr bool fooOperatorsFoundThroughArguments =
+        std::is_same_v<decltype(SomeNS::Foo_A | SomeNS::Foo_B), SomeNS::Foos>;
+
+} // namespace AdlProbe
+
 class WideFlagsSuite : public QObject
 {
     Q_OBJECT
@@ -438,9 +454,7 @@ void WideFlagsSuite::testSetFlags()
 
 void WideFlagsSuite::adl()
 {
-    // Out here SomeNS's operators are found only by argument-dependent
-    // lookup; without it the built-in | would give a plain integer.
-    static_assert(std::is_same_v<decltype(SomeNS::Foo_A | SomeNS::Foo_B), SomeNS::Foos>);
+    QVERIFY(AdlProbe::fooOperatorsFoundThroughArguments);
 
     const SomeNS::Foos fl = (SomeNS::Foo_A | SomeNS::Foo_B) ^ SomeNS::Foo_A;
     QVERIFY(fl & SomeNS::Foo_B);

@@ -45,9 +45,11 @@ void GridModelSuite::addOwnRangeRows()
         return std::make_unique<QRangeModel>(std::move(objects));
     }, 6, 2, rowsAndData, u"string"_s);
     addFactoryRow("value tree (ref)", [this]() -> std::unique_ptr<QAbstractItemModel> {
+        requireIntactTree(*m_data->valueTree);
         return std::make_unique<QRangeModel>(std::ref(*m_data->valueTree));
     }, int(m_data->valueTree->size()), 2, rowsAndData, u"QString"_s);
     addFactoryRow("pointer tree", [this]() -> std::unique_ptr<QAbstractItemModel> {
+        requireIntactTree(*m_data->pointerTree);
         return std::make_unique<QRangeModel>(m_data->pointerTree.get(),
                                              tree_row::ProtocolPointerImpl{});
     }, int(m_data->pointerTree->size()), 2, rowsAndData, u"QString"_s);

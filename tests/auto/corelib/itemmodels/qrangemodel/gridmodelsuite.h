@@ -145,6 +145,8 @@ private:
     bool treeIntegrityCheck();
     template <typename Rows>
     bool integrityCheck(const Rows &rows);
+    template <typename Rows>
+    void requireIntactTree(const Rows &rows);
 
     std::unique_ptr<Data> m_data;
 };

@@ -43,6 +43,10 @@ std::unique_ptr<QAbstractItemModel> GridModelSuite::makeTreeModel()
     } readOnlyProtocol;
 
     std::vector<tree_row> *valueTree = m_data->valueTree.get();
+    if (protocol == TreeProtocol::PointerExplicit)
+        requireIntactTree(*m_data->pointerTree);
+    else if (protocol != TreeProtocol::PointerExplicitMoved)
+        requireIntactTree(*valueTree);
     switch (protocol) {
     case TreeProtocol::ValueImplicit:
         return std::make_unique<QRangeModel>(valueTree);
@@ -60,6 +64,7 @@ std::unique_ptr<QAbstractItemModel> GridModelSuite::makeTreeModel()
         movedTree.append(new tree_row(u"m5"_s, u"m_five"_s));
         movedTree.at(1)->addChildPointer("2.1", "two.one");
         movedTree.at(1)->addChildPointer("2.2", "two.two");
+        requireIntactTree(movedTree);
         return std::make_unique<QRangeModel>(std::move(movedTree),
                                              tree_row::ProtocolPointerImpl{});
     }

@@ -1,6 +1,7 @@
 #include "gridmodelsuite.h"
 
 #include <QtCore/qset.h>
+#include <QtTest/qtest.h>
 
 namespace {
 
@@ -172,6 +173,22 @@ bool GridModelSuite::integrityCheck(const QList<tree_row *> &rows)
     }
     return result;
 }
+
+// Called where a model over a tree is about to be built. The model follows the
+// tree's parent links, and the model tester reads every index through them: a
+// fixture whose links are broken would crash the program there. The callers
+// hand back a model and cannot return early, so a broken tree throws out of
+// the test function, which fails the row alone and lets the run go on.
+template <typename Rows>
+void GridModelSuite::requireIntactTree(const Rows &rows)
+{
+    const QTest::ThrowOnFailEnabler throwOnFail;
+    const LiveRows liveRows(*m_data);
+    QVERIFY2(integrityCheck(rows), "The tree's parent links are broken; no model is built over it");
+}
+
+template void GridModelSuite::requireIntactTree(const std::vector<tree_row> &);
+template void GridModelSuite::requireIntactTree(const QList<tree_row *> &);
 
 bool GridModelSuite::treeIntegrityCheck()
 {

@@ -7,8 +7,14 @@
 
 namespace {
 
+// How often the guard's check has failed since the row began: the critical
+// message it reports is announced once, and an announced message that comes
+// again only shows in the log.
+int failedGuardChecks = 0;
+
 void reportFailedGuardCheck(const char *check)
 {
+    ++failedGuardChecks;
     qCritical("%s", check);
 }
 
@@ -57,6 +63,7 @@ void PaintGuardSuite::basics()
     // Beyond the one announced above, an unbalanced restore fails the row.
     QTest::failOnWarning("QPainter::restore: Unbalanced save/restore");
 
+    failedGuardChecks = 0;
     QPixmap pixmap(100, 100);
     QPainter painter(&pixmap);
     const QPen defaultPen = painter.pen();
@@ -72,6 +79,7 @@ void PaintGuardSuite::basics()
         QCOMPARE_NE(painter.pen(), defaultPen);
     else
         QCOMPARE(painter.pen(), defaultPen);
+    QCOMPARE(failedGuardChecks, expectWarning ? 1 : 0);
 }
 
 int main(int argc, char *argv[])

@@ -161,5 +161,5 @@ int main(int argc, char *argv[])
 
     ConsoleHandler handler;
     ProjectLoader loader(&globals, &handler);
-    return loader.writeMakefiles(project, makefileFor(options.output)) ? 0 : 1;
+    return loader.writeMakefiles(project, makefileFor(options.output)) && handler.errorCount() == 0 ? 0 : 1;
 }

@@ -3,7 +3,6 @@
 #include "profile.h"
 
 #include <QtCore/qfile.h>
-#include <QtCore/qstringconverter.h>
 
 #include <cstdio>
 
@@ -78,9 +77,8 @@ void ConsoleHandler::checkEncoding(const QString &fileName)
         return;
     const QList<QByteArray> lines = file.readAll().split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        QStringDecoder decoder(QStringDecoder::Utf8);
-        const QString decoded = decoder.decode(lines.at(i));
-        if (decoder.hasError()) {
+        // Only valid UTF-8 comes back unchanged.
+        if (QString::fromUtf8(lines.at(i)).toUtf8() != lines.at(i)) {
             message(MsgWarning | MsgFromParser,
                     u"Bytes that are not UTF-8 were read as U+FFFD."_s, fileName, int(i + 1));
         }

@@ -40,7 +40,12 @@ QString quoteName(const QString &name, bool inTarget)
             while (end < name.size() && name.at(end) == u'\\')
                 ++end;
             const qsizetype count = end - i;
-            if (end == name.size()) {
+            if (end == name.size() && inTarget) {
+                // The ':' that follows a target escapes them.
+                ret += QString(2 * count, u'\\');
+            } else if (end == name.size()) {
+                // A prerequisite may end its line, where one would join
+                // the next line; a variable expands only after that.
                 ret += QString(count - 1, u'\\') + "$(DUVEV_BACKSLASH)"_L1;
             } else {
                 const bool doubled = needsBackslash(name.at(end), inTarget);

@@ -13,14 +13,14 @@ namespace MakeQuote {
 // defines them before its first rule.
 QString definitions();
 
-// The name of a rule's target: spaces, tabs, '#', ':' and '%' get a backslash
-// (backslashes before them are doubled), '$' is doubled, '=' and a trailing
-// '\' go through a variable.
+// The name of a rule's target, written right before its ':': spaces, tabs,
+// '#', ':' and '%' get a backslash (backslashes before them and at the end are
+// doubled), '$' is doubled, '=' goes through a variable.
 QString target(const QString &name);
 QString targets(const QStringList &names);
 
 // The name of a prerequisite: as target(), but make reads '%' there as it
-// stands.
+// stands, and a trailing '\' goes through a variable.
 QString prerequisite(const QString &name);
 QString prerequisites(const QStringList &names);
 

@@ -102,7 +102,7 @@ void DuvevMakefileTest::makeQuoting_data()
                                             << u"'a\\ b'"_s << u"'a\\ b'"_s;
     QTest::newRow("backslash-before-percent") << u"a\\%"_s << u"a\\\\\\%"_s << u"a\\%"_s
                                               << u"'a\\%'"_s << u"'a\\%'"_s;
-    QTest::newRow("trailing-backslashes") << u"a\\\\"_s << u"a\\$(DUVEV_BACKSLASH)"_s
+    QTest::newRow("trailing-backslashes") << u"a\\\\"_s << u"a\\\\\\\\"_s
                                           << u"a\\$(DUVEV_BACKSLASH)"_s << u"'a\\\\'"_s
                                           << u"'a\\\\'"_s;
     QTest::newRow("command-substitution") << u"`rm -rf x`|y"_s << u"`rm\\ -rf\\ x`|y"_s

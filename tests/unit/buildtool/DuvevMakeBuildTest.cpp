@@ -118,13 +118,8 @@ void DuvevMakeBuildTest::sameBaseName()
     QVERIFY(tree.write(u"main.cpp"_s, "int first();\nint second();\n"
                                       + mainSource("first() + second() == 3")));
 
-    const DuvevRun generated = tree.generate(u"project.pro"_s);
-    QVERIFY2(generated.exitCode == 0, describe(generated));
-    const CommandRun make = runMake(tree.build());
-    QVERIFY2(make.exitCode == 0, describe(make));
-    QVERIFY2(!make.output.contains(u"overriding"_s), describe(make));
-    const CommandRun ran = runCommand(tree.build(), tree.build(u"app"_s), {});
-    QVERIFY2(ran.exitCode == 0, describe(ran));
+    const QByteArray failure = buildAndRun(tree, u"project.pro"_s, u"app"_s);
+    QVERIFY2(failure.isEmpty(), failure);
 }
 
 // A header listed in SOURCES is compiled only where it is included.
@@ -139,12 +134,8 @@ void DuvevMakeBuildTest::headerInSources()
     QVERIFY(tree.write(u"main.cpp"_s, "#include \"helper.h\"\n#include \"tools.hpp\"\n"
                                       + mainSource("helper() + tool() == 3")));
 
-    const DuvevRun generated = tree.generate(u"project.pro"_s);
-    QVERIFY2(generated.exitCode == 0, describe(generated));
-    const CommandRun make = runMake(tree.build());
-    QVERIFY2(make.exitCode == 0, describe(make));
-    const CommandRun ran = runCommand(tree.build(), tree.build(u"app"_s), {});
-    QVERIFY2(ran.exitCode == 0, describe(ran));
+    const QByteArray failure = buildAndRun(tree, u"project.pro"_s, u"app"_s);
+    QVERIFY2(failure.isEmpty(), failure);
     const QStringList objects = QDir(tree.build()).entryList({ u"*.o"_s });
     QCOMPARE(objects, QStringList{ u"main.o"_s });
 }
@@ -168,12 +159,8 @@ SOURCES = main.cpp
                        mainSource("std::strcmp(APP_VERSION, \"1.2.3\") == 0 "
                                   "&& std::strcmp(GREETING, \"a b $x #y\") == 0")));
 
-    const DuvevRun generated = tree.generate(u"project.pro"_s);
-    QVERIFY2(generated.exitCode == 0, describe(generated));
-    const CommandRun make = runMake(tree.build(), { u"-j4"_s });
-    QVERIFY2(make.exitCode == 0, describe(make));
-    const CommandRun ran = runCommand(tree.build(), tree.build(u"app"_s), {});
-    QVERIFY2(ran.exitCode == 0, describe(ran));
+    const QByteArray failure = buildAndRun(tree, u"project.pro"_s, u"app"_s, { u"-j4"_s });
+    QVERIFY2(failure.isEmpty(), failure);
 }
 
 void DuvevMakeBuildTest::libraryKinds_data()
@@ -206,15 +193,11 @@ void DuvevMakeBuildTest::libraryKinds()
     QVERIFY(tree.write(u"all.pro"_s, "TEMPLATE = subdirs\nSUBDIRS = lib app\n"
                                      "app.depends = lib\n"));
 
-    const DuvevRun generated = tree.generate(u"all.pro"_s);
-    QVERIFY2(generated.exitCode == 0, describe(generated));
-    const CommandRun make = runMake(tree.build(), { u"-j4"_s });
-    QVERIFY2(make.exitCode == 0, describe(make));
-    QCOMPARE(QDir(tree.build(u"lib"_s)).entryList({ u"libcounter*"_s }), QStringList{ product });
     QProcessEnvironment env;
     env.insert(u"LD_LIBRARY_PATH"_s, tree.build(u"lib"_s));
-    const CommandRun ran = runCommand(tree.build(), tree.build(u"app/app"_s), {}, env);
-    QVERIFY2(ran.exitCode == 0, describe(ran));
+    const QByteArray failure = buildAndRun(tree, u"all.pro"_s, u"app/app"_s, { u"-j4"_s }, env);
+    QVERIFY2(failure.isEmpty(), failure);
+    QCOMPARE(QDir(tree.build(u"lib"_s)).entryList({ u"libcounter*"_s }), QStringList{ product });
 }
 
 // Installed files are writable by their owner only; the program keeps its

@@ -130,12 +130,8 @@ void DuvevTreeTest::orderedUnderParallelMake()
     QVERIFY(tree.write(u"app/main.cpp"_s, "int slow();\n"
                                           "int main() { return slow() == 7 ? 0 : 1; }\n"));
 
-    const DuvevRun generated = tree.generate(u"all.pro"_s);
-    QVERIFY2(generated.exitCode == 0, describe(generated));
-    const CommandRun make = runMake(tree.build(), { u"-j4"_s });
-    QVERIFY2(make.exitCode == 0, describe(make));
-    const CommandRun ran = runCommand(tree.build(), tree.build(u"app/app"_s), {});
-    QVERIFY2(ran.exitCode == 0, describe(ran));
+    const QByteArray failure = buildAndRun(tree, u"all.pro"_s, u"app/app"_s, { u"-j4"_s });
+    QVERIFY2(failure.isEmpty(), failure);
 }
 
 // make extratarget at the top makes the subprojects' own extratarget too.

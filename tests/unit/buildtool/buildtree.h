@@ -85,3 +85,19 @@ inline QByteArray describe(const DuvevRun &run)
 {
     return QStringLiteral("duvev exit %1:\n%2").arg(run.exitCode).arg(run.output).toLocal8Bit();
 }
+
+// Generates src/<project>, builds it with make and runs the program (relative
+// to build/). Empty when all of it succeeded, else what failed.
+inline QByteArray buildAndRun(const BuildTree &tree, const QString &project,
+                              const QString &program, const QStringList &makeArgs = {},
+                              const QProcessEnvironment &environment = {})
+{
+    const DuvevRun generated = tree.generate(project);
+    if (generated.exitCode != 0)
+        return describe(generated);
+    const CommandRun make = runMake(tree.build(), makeArgs);
+    if (make.exitCode != 0)
+        return "make: " + describe(make);
+    const CommandRun ran = runCommand(tree.build(), tree.build(program), {}, environment);
+    return ran.exitCode == 0 ? QByteArray() : program.toLocal8Bit() + ": " + describe(ran);
+}

@@ -77,7 +77,8 @@ QString definitions()
 
 bool isMakeable(const QString &name)
 {
-    return !name.contains(u';') && !name.contains(u'\n') && !name.contains(u'\r');
+    return !name.contains(u';') && !name.contains(u'\n') && !name.contains(u'\r')
+            && !name.startsWith(u'~');
 }
 
 UnmakeableNames::UnmakeableNames()

@@ -24,8 +24,9 @@ QString targets(const QStringList &names);
 QString prerequisite(const QString &name);
 QString prerequisites(const QStringList &names);
 
-// Whether make can name the file at all: a ';' always ends a rule's names and
-// a line break the rule itself.
+// Whether make can name the file at all: a ';' always ends a rule's names, a
+// line break the rule itself, and a name that starts with '~' stands for a
+// home directory, whatever comes before it ("./" is dropped first).
 bool isMakeable(const QString &name);
 
 // Collects, while it lives, every name given to target() or prerequisite()

@@ -183,7 +183,8 @@ bool ProjectLoader::planMakefile(const QString &path, const MakefileContext &con
     if (!unmakeable.isEmpty()) {
         for (const QString &name : std::as_const(unmakeable)) {
             printError(u"%1: make cannot name the file '%2': a ';' or a line break "
-                       "ends a make rule. Rename the file."_s.arg(context.projectFile, name));
+                       "ends a make rule, and a leading '~' names a home directory. "
+                       "Rename the file."_s.arg(context.projectFile, name));
         }
         return false;
     }

@@ -27,6 +27,7 @@ class DuvevMakeBuildTest : public QObject
 private slots:
     void awkwardNames_data();
     void awkwardNames();
+    void unmakeableName_data();
     void unmakeableName();
     void sameBaseName();
     void headerInSources();
@@ -48,6 +49,7 @@ void DuvevMakeBuildTest::awkwardNames_data()
     QTest::newRow("space-hash-colon") << u"a b#c:d"_s;
     QTest::newRow("dollar-and-quotes") << u"a$(b) it's \"q\""_s;
     QTest::newRow("wildcard-characters") << u"a*b?[c]"_s;
+    QTest::newRow("tilde-inside") << u"a~b"_s;
 }
 
 // The name is the source's and the program's: both are targets and
@@ -89,19 +91,32 @@ void DuvevMakeBuildTest::awkwardNames()
     QVERIFY(!QFileInfo::exists(tree.build(u"Makefile"_s)));
 }
 
-// No escape keeps a ';' in a rule's names: the run refuses the name.
+void DuvevMakeBuildTest::unmakeableName_data()
+{
+    QTest::addColumn<QString>("name");
+
+    // No escape keeps a ';' in a rule's names.
+    QTest::newRow("semicolon") << u"a;b"_s;
+    // A leading '~' is a home directory to make, "./" before it or not.
+    QTest::newRow("leading-tilde") << u"~"_s;
+}
+
+// The program is named like its source: the run refuses the name.
 void DuvevMakeBuildTest::unmakeableName()
 {
+    QFETCH(QString, name);
+
     BuildTree tree;
     QVERIFY(tree.isValid());
-    QVERIFY(tree.write(u"project.pro"_s, "QT =\nSOURCES = $$cat($$PWD/sources.txt, lines)\n"));
-    QVERIFY(tree.write(u"sources.txt"_s, "a;b.cpp\n"));
-    QVERIFY(tree.write(u"a;b.cpp"_s, mainSource()));
+    QVERIFY(tree.write(u"project.pro"_s, "QT =\nTARGET = $$cat($$PWD/name.txt, lines)\n"
+                                         "SOURCES = main.cpp\n"));
+    QVERIFY(tree.write(u"name.txt"_s, name.toUtf8() + '\n'));
+    QVERIFY(tree.write(u"main.cpp"_s, mainSource()));
 
     const DuvevRun run = tree.generate(u"project.pro"_s);
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.output.contains(tree.src(u"project.pro"_s) + u": make cannot name the file '"_s)
-                     && run.output.contains(u"a;b.cpp'"_s),
+    QVERIFY2(run.output.startsWith(u"duvev: "_s + tree.src(u"project.pro"_s)
+                                   + u": make cannot name the file '"_s + name + u"':"_s),
              describe(run));
     QVERIFY(!QFileInfo::exists(tree.build()));
 }

@@ -129,15 +129,18 @@ void DuvevMakefileTest::makeQuoting()
 
 void DuvevMakefileTest::unmakeableNames()
 {
-    // No escape keeps a ';' or a line break inside a rule's names: they are
-    // collected for the run to refuse, once each.
+    // No escape keeps a ';' or a line break inside a rule's names, nor a
+    // leading '~' from meaning a home directory: they are collected for the
+    // run to refuse, once each.
     const MakeQuote::UnmakeableNames unmakeable;
     MakeQuote::target(u"a;b.o"_s);
     MakeQuote::prerequisite(u"a;b.cpp"_s);
     MakeQuote::prerequisite(u"a;b.cpp"_s);
     MakeQuote::target(u"line\nbreak"_s);
+    MakeQuote::prerequisite(u"~/home.cpp"_s);
     MakeQuote::word(u"recipe;words are quoted"_s);
-    QCOMPARE(unmakeable.names(), (QStringList{ u"a;b.o"_s, u"a;b.cpp"_s, u"line\nbreak"_s }));
+    QCOMPARE(unmakeable.names(),
+             (QStringList{ u"a;b.o"_s, u"a;b.cpp"_s, u"line\nbreak"_s, u"~/home.cpp"_s }));
 }
 
 void DuvevMakefileTest::generatedRules_data()

@@ -78,7 +78,8 @@ public:
     {
         // A header listed among the sources is still a header: compiled only
         // through the files that include it, and looked at by moc as one.
-        for (const QString &source : absolutePaths(project.values(u"SOURCES"_s), context.sourceDir)) {
+        const QStringList sources = absolutePaths(project.values(u"SOURCES"_s), context.sourceDir);
+        for (const QString &source : sources) {
             if (isHeader(source)) {
                 if (!m_headers.contains(source))
                     m_headers << source;
@@ -172,7 +173,8 @@ QString Planner::jobRules(const QList<Job> &jobs, const QString &dir, const QStr
 {
     QString out;
     for (const Job &job : jobs) {
-        out += target(m_makePath(job.output)) + ": "_L1 + prerequisites(makePaths(inputs(job))) + u'\n';
+        out += target(m_makePath(job.output)) + ": "_L1 + prerequisites(makePaths(inputs(job)))
+               + u'\n';
         if (dir != m_buildDir)
             out += "\t@$(MKDIR) "_L1 + word(m_makePath(dir)) + u'\n';
         out += u'\t' + command + word(m_makePath(job.input)) + " -o "_L1

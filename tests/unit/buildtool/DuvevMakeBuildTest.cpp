@@ -18,6 +18,18 @@ QByteArray mainSource(const QByteArray &check = "true")
            + ") ? 0 : 1;\n}\n"_ba;
 }
 
+// A program and its one source with names read from files, so that no
+// character of them needs quoting in the project file.
+bool writeNamedProgram(const BuildTree &tree, const QString &name, const QString &source)
+{
+    return tree.write(u"project.pro"_s, "QT =\nTARGET = $$cat($$PWD/name.txt, lines)\n"
+                                        "SOURCES = $$cat($$PWD/sources.txt, lines)\n"
+                                        "OBJECTS_DIR = objects\n")
+            && tree.write(u"name.txt"_s, name.toUtf8() + '\n')
+            && tree.write(u"sources.txt"_s, source.toUtf8() + '\n')
+            && tree.write(source, mainSource());
+}
+
 } // namespace
 
 class DuvevMakeBuildTest : public QObject
@@ -61,12 +73,7 @@ void DuvevMakeBuildTest::awkwardNames()
 
     BuildTree tree;
     QVERIFY(tree.isValid());
-    QVERIFY(tree.write(u"project.pro"_s,
-                       "QT =\nTARGET = $$cat($$PWD/name.txt, lines)\n"
-                       "SOURCES = $$cat($$PWD/sources.txt, lines)\nOBJECTS_DIR = objects\n"));
-    QVERIFY(tree.write(u"name.txt"_s, name.toUtf8() + '\n'));
-    QVERIFY(tree.write(u"sources.txt"_s, name.toUtf8() + ".cpp\n"));
-    QVERIFY(tree.write(name + u".cpp"_s, mainSource()));
+    QVERIFY(writeNamedProgram(tree, name, name + u".cpp"_s));
 
     const DuvevRun generated = tree.generate(u"project.pro"_s);
     QVERIFY2(generated.exitCode == 0, describe(generated));
@@ -108,10 +115,7 @@ void DuvevMakeBuildTest::unmakeableName()
 
     BuildTree tree;
     QVERIFY(tree.isValid());
-    QVERIFY(tree.write(u"project.pro"_s, "QT =\nTARGET = $$cat($$PWD/name.txt, lines)\n"
-                                         "SOURCES = main.cpp\n"));
-    QVERIFY(tree.write(u"name.txt"_s, name.toUtf8() + '\n'));
-    QVERIFY(tree.write(u"main.cpp"_s, mainSource()));
+    QVERIFY(writeNamedProgram(tree, name, u"main.cpp"_s));
 
     const DuvevRun run = tree.generate(u"project.pro"_s);
     QCOMPARE(run.exitCode, 1);

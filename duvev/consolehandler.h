@@ -5,17 +5,30 @@
 
 #include "handler.h"
 
+#include <QtCore/qlist.h>
+#include <QtCore/qset.h>
+
 class ConsoleHandler : public DUvevHandler
 {
 public:
     void message(int type, const QString &msg, const QString &fileName, int lineNo) override;
     void fileMessage(int type, const QString &msg) override;
-    void aboutToEval(ProFile *, ProFile *, EvalFileType) override {}
-    void doneWithEval(ProFile *) override {}
+    void aboutToEval(ProFile *parent, ProFile *proFile, EvalFileType type) override;
+    void doneWithEval(ProFile *parent) override;
 
-    // A file that could not be read or parsed, wherever it was included from.
-    bool hadParseError() const { return m_hadParseError; }
+    // Every error reported so far, from the parser, the evaluator or error():
+    // a run that reported one has failed, whatever the evaluation returned.
+    int errorCount() const { return m_errorCount; }
 
 private:
-    bool m_hadParseError = false;
+    void checkEncoding(const QString &fileName);
+
+    struct OpenFile
+    {
+        QString fileName;
+        EvalFileType type;
+    };
+    QList<OpenFile> m_openFiles;    // the files being evaluated, innermost last
+    QSet<QString> m_checkedFiles;
+    int m_errorCount = 0;
 };

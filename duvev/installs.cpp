@@ -88,9 +88,9 @@ QString prerequisiteName(const ProjectValues &project, const QString &name,
                          const MakefileContext &context)
 {
     if (project.values(u"DUVEV_EXTRA_TARGETS"_s).contains(name))
-        return target(extraTargetName(project, name));
+        return prerequisite(extraTargetName(project, name));
     const QString absolute = QDir::cleanPath(QDir(context.buildDir).absoluteFilePath(name));
-    return target(makefilePath(context, absolute));
+    return prerequisite(makefilePath(context, absolute));
 }
 
 QString installRules(const ProjectValues &project, const MakefileContext &context)
@@ -137,11 +137,11 @@ QString installRules(const ProjectValues &project, const MakefileContext &contex
         }
         out += install + u'\n' + uninstall + u'\n';
     }
-    out += "install: "_L1 + targets(installTargets) + "\n\n"_L1;
-    out += "uninstall: "_L1 + targets(uninstallTargets) + "\n\n"_L1;
+    out += "install: "_L1 + prerequisites(installTargets) + "\n\n"_L1;
+    out += "uninstall: "_L1 + prerequisites(uninstallTargets) + "\n\n"_L1;
     const QStringList phony = installTargets + uninstallTargets;
     if (!phony.isEmpty())
-        out += ".PHONY: "_L1 + targets(phony) + "\n\n"_L1;
+        out += ".PHONY: "_L1 + prerequisites(phony) + "\n\n"_L1;
     return out;
 }
 
@@ -159,7 +159,7 @@ QString extraTargetRules(const ProjectValues &project, const MakefileContext &co
         out += u'\n' + recipe(project.values(name + ".commands"_L1)) + u'\n';
     }
     if (!phony.isEmpty())
-        out += ".PHONY: "_L1 + targets(phony) + "\n\n"_L1;
+        out += ".PHONY: "_L1 + prerequisites(phony) + "\n\n"_L1;
     return out;
 }
 
@@ -178,7 +178,7 @@ QString subdirsExtraTargetRules(const ProjectValues &project,
         QString subRules;
         for (const SubProject &sub : subProjects) {
             const QString subName = subTargetName(sub, makeName);
-            prerequisites << target(subName);
+            prerequisites << prerequisite(subName);
             phony << subName;
             subRules += target(subName) + ":\n\t$(MAKE) -C "_L1
                         + word(buildDir.relativeFilePath(sub.buildDir)) + " -f "_L1
@@ -191,6 +191,6 @@ QString subdirsExtraTargetRules(const ProjectValues &project,
         out += u'\n' + recipe(project.values(name + ".commands"_L1)) + u'\n' + subRules;
     }
     if (!phony.isEmpty())
-        out += ".PHONY: "_L1 + targets(phony) + "\n\n"_L1;
+        out += ".PHONY: "_L1 + prerequisites(phony) + "\n\n"_L1;
     return out;
 }

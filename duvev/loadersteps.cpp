@@ -12,16 +12,19 @@
 
 using namespace Qt::StringLiterals;
 
-bool ProjectLoader::writeGeneratedFiles(const MakefileContext &context, ProjectValues *values)
+bool ProjectLoader::planGeneratedFiles(const MakefileContext &context, ProjectValues *values)
 {
-    QStringList outputs;
+    QList<SubstituteOutput> outputs;
     QString error;
-    if (!writeSubstitutes(*values, context, &outputs, &error)) {
+    if (!substituteOutputs(*values, context, &outputs, &error)) {
         fprintf(stderr, "duvev: %s\n", error.toLocal8Bit().constData());
         return false;
     }
-    // distclean takes them away again.
-    values->variables[u"DUVEV_DISTCLEAN"_s] += outputs;
+    for (const SubstituteOutput &output : std::as_const(outputs)) {
+        m_pending.append({ output.path, output.contents, true });
+        // distclean takes them away again.
+        values->variables[u"DUVEV_DISTCLEAN"_s] << output.path;
+    }
     return checkBuildPasses(context, *values);
 }
 

@@ -161,5 +161,7 @@ int main(int argc, char *argv[])
 
     ConsoleHandler handler;
     ProjectLoader loader(&globals, &handler);
-    return loader.writeMakefiles(project, makefileFor(options.output)) ? 0 : 1;
+    const bool written = loader.writeMakefiles(project, makefileFor(options.output));
+    // An error reported anywhere fails the run.
+    return written && handler.errorCount() == 0 ? 0 : 1;
 }

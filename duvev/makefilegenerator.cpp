@@ -6,6 +6,7 @@
 
 #include <QtCore/qdir.h>
 #include <QtCore/qfileinfo.h>
+#include <QtCore/qset.h>
 
 using namespace Qt::StringLiterals;
 using namespace MakeQuote;
@@ -76,7 +77,7 @@ QString productRule(const ProjectValues &project, const QString &targetPath,
                     const QStringList &objects, const QStringList &linkPaths,
                     const QString &targetDir)
 {
-    QString out = target(targetPath) + ": "_L1 + targets(objects) + u'\n';
+    QString out = target(targetPath) + ": "_L1 + prerequisites(objects) + u'\n';
     out += makeDirLine(targetDir);
     if (project.first(u"DUVEV_PRODUCT"_s) == "staticlib"_L1) {
         out += "\t-$(DEL_FILE) "_L1 + word(targetPath) + u'\n';
@@ -90,6 +91,51 @@ QString productRule(const ProjectValues &project, const QString &targetPath,
     for (const QString &linkPath : linkPaths)
         out += "\t$(SYMLINK) "_L1 + word(targetFile) + u' ' + word(linkPath) + u'\n';
     return out + u'\n';
+}
+
+// A define's value is written as it would stand on a compiler command line,
+// so "\\\"" in a project gives \" and the compiler a plain quote: the
+// backslashes a shell would take away are taken away here, and the rest is
+// quoted as one word.
+QString withoutShellEscapes(const QString &define)
+{
+    QString ret;
+    ret.reserve(define.size());
+    for (qsizetype i = 0; i < define.size(); ++i) {
+        if (define.at(i) == u'\\' && i + 1 < define.size())
+            ++i;
+        ret += define.at(i);
+    }
+    return ret;
+}
+
+// Object file names for the sources, in their order: each named after its
+// source, and where two sources share a base name (a/util.cpp, b/util.cpp)
+// after their directories too, since all objects share one directory.
+QStringList objectFileNames(const QList<CompiledSource> &sources)
+{
+    QHash<QString, int> baseNameCount;
+    for (const CompiledSource &source : sources)
+        ++baseNameCount[QFileInfo(source.path).completeBaseName()];
+    QStringList names;
+    QSet<QString> taken;
+    for (const CompiledSource &source : sources) {
+        const QFileInfo info(source.path);
+        QString name = info.completeBaseName();
+        if (baseNameCount.value(name) > 1) {
+            QStringList dirs = QDir::cleanPath(info.path()).split(u'/', Qt::SkipEmptyParts);
+            dirs.removeAll(u".."_s);
+            dirs.removeAll(u"."_s);
+            dirs << name;
+            name = dirs.join(u'_');
+        }
+        QString unique = name;
+        for (int n = 2; taken.contains(unique); ++n)
+            unique = name + u'_' + QString::number(n);
+        taken.insert(unique);
+        names << unique + ".o"_L1;
+    }
+    return names;
 }
 
 const char commonTools[] = "MKDIR = mkdir -p\n"
@@ -110,7 +156,7 @@ QString generateMakefile(const ProjectValues &project, const MakefileContext &co
 
     QStringList defines;
     for (const QString &define : project.values(u"DEFINES"_s))
-        defines << "-D"_L1 + define;
+        defines << "-D"_L1 + withoutShellEscapes(define);
     QStringList includes;
     for (const QString &dir : project.values(u"INCLUDEPATH"_s))
         includes << "-I"_L1 + paths.fromSource(dir);
@@ -140,18 +186,19 @@ QString generateMakefile(const ProjectValues &project, const MakefileContext &co
     variable("LFLAGS", lflags);
     variable("LIBS", project.values(u"LIBS"_s));
     variable("AR", project.values(u"DUVEV_AR"_s));
-    out += QLatin1StringView(commonTools);
+    out += QLatin1StringView(commonTools) + definitions();
     out += u'\n';
 
     // Objects: one per source, in OBJECTS_DIR, named after the source.
     const QString objectsDir = paths.fromBuild(project.first(u"OBJECTS_DIR"_s));
+    const QStringList objectNames = objectFileNames(plan.sources);
     QStringList objects;
     QString objectRules;
-    for (const CompiledSource &source : plan.sources) {
-        const QString object = inDir(objectsDir,
-                                     QFileInfo(source.path).completeBaseName() + ".o"_L1);
+    for (qsizetype i = 0; i < plan.sources.size(); ++i) {
+        const CompiledSource &source = plan.sources.at(i);
+        const QString object = inDir(objectsDir, objectNames.at(i));
         objects << object;
-        objectRules += target(object) + ": "_L1 + targets(source.depends);
+        objectRules += target(object) + ": "_L1 + prerequisites(source.depends);
         objectRules += u'\n' + makeDirLine(objectsDir);
         objectRules += isCSource(source.path) ? "\t$(CC) -c $(CFLAGS)"_L1 : "\t$(CXX) -c $(CXXFLAGS)"_L1;
         objectRules += " $(DEFINES) $(INCPATH) -o "_L1 + word(object) + u' ' + word(source.path)
@@ -165,7 +212,7 @@ QString generateMakefile(const ProjectValues &project, const MakefileContext &co
     if (!hasProduct) {
         out += "all:\n\n"_L1;
     } else {
-        out += "all: "_L1 + target(targetPath) + "\n\n"_L1;
+        out += "all: "_L1 + prerequisite(targetPath) + "\n\n"_L1;
         out += productRule(project, targetPath, objects, linkPaths, targetDir);
     }
     out += objectRules;
@@ -196,7 +243,7 @@ QString generateSubdirsMakefile(const QList<SubProject> &subProjects,
 {
     const QDir buildDir(context.buildDir);
     QString out = header(context);
-    out += QLatin1StringView(commonTools);
+    out += QLatin1StringView(commonTools) + definitions();
     out += u'\n';
 
     const auto subTarget = [](const SubProject &sub, const QString &suffix) {
@@ -230,7 +277,7 @@ QString generateSubdirsMakefile(const QList<SubProject> &subProjects,
             if (action.isEmpty() || action == "install"_L1) {
                 for (const QString &dependency : sub.depends) {
                     if (const SubProject *other = byName(dependency))
-                        rules += u' ' + target(subTarget(*other, action));
+                        rules += u' ' + prerequisite(subTarget(*other, action));
                 }
             }
             rules += u'\n';
@@ -245,11 +292,11 @@ QString generateSubdirsMakefile(const QList<SubProject> &subProjects,
         }
     }
 
-    out += ".PHONY: "_L1 + targets(phony) + "\n\n"_L1;
+    out += ".PHONY: "_L1 + prerequisites(phony) + "\n\n"_L1;
     out += "first: all\n\n"_L1;
-    out += "all: "_L1 + targets(targetsOf.value(QString())) + "\n\n"_L1;
+    out += "all: "_L1 + prerequisites(targetsOf.value(QString())) + "\n\n"_L1;
     for (const QString &action : actions.mid(1)) {
-        out += action + ": "_L1 + targets(targetsOf.value(action)) + u'\n';
+        out += action + ": "_L1 + prerequisites(targetsOf.value(action)) + u'\n';
         if (action == "distclean"_L1)
             out += "\t-$(DEL_FILE) "_L1 + word(context.makefileName) + u'\n';
         out += u'\n';

@@ -54,6 +54,14 @@ QStringList collectionFiles(const QString &collection)
     return files;
 }
 
+// The suffixes the compiler takes for headers.
+bool isHeader(const QString &file)
+{
+    static const QStringList suffixes = { u"h"_s, u"hh"_s, u"H"_s, u"hp"_s, u"hxx"_s,
+                                          u"hpp"_s, u"HPP"_s, u"h++"_s, u"tcc"_s };
+    return suffixes.contains(QFileInfo(file).suffix());
+}
+
 class Planner
 {
 public:
@@ -63,12 +71,22 @@ public:
           m_deps(absolutePaths(project.values(u"INCLUDEPATH"_s) + project.values(u"DEPENDPATH"_s),
                                context.sourceDir),
                  project.values(u"DUVEV_DEPEND_SKIP"_s)),
-          m_sources(absolutePaths(project.values(u"SOURCES"_s), context.sourceDir)),
           m_headers(absolutePaths(project.values(u"HEADERS"_s), context.sourceDir)),
           m_mocDir(outputDir(project, "MOC_DIR", context.buildDir)),
           m_rccDir(outputDir(project, "RCC_DIR", context.buildDir)),
           m_buildDir(context.buildDir)
     {
+        // A header listed among the sources is still a header: compiled only
+        // through the files that include it, and looked at by moc as one.
+        const QStringList sources = absolutePaths(project.values(u"SOURCES"_s), context.sourceDir);
+        for (const QString &source : sources) {
+            if (isHeader(source)) {
+                if (!m_headers.contains(source))
+                    m_headers << source;
+            } else {
+                m_sources << source;
+            }
+        }
         findJobs(context);
     }
 
@@ -155,7 +173,8 @@ QString Planner::jobRules(const QList<Job> &jobs, const QString &dir, const QStr
 {
     QString out;
     for (const Job &job : jobs) {
-        out += target(m_makePath(job.output)) + ": "_L1 + targets(makePaths(inputs(job))) + u'\n';
+        out += target(m_makePath(job.output)) + ": "_L1 + prerequisites(makePaths(inputs(job)))
+               + u'\n';
         if (dir != m_buildDir)
             out += "\t@$(MKDIR) "_L1 + word(m_makePath(dir)) + u'\n';
         out += u'\t' + command + word(m_makePath(job.input)) + " -o "_L1

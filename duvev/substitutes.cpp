@@ -14,6 +14,9 @@ bool isNameChar(QChar c)
     return c.isLetterOrNumber() || c == u'_' || c == u'.';
 }
 
+
+} // namespace
+
 bool writeIfChanged(const QString &path, const QByteArray &contents, QString *error)
 {
     QFile old(path);
@@ -32,8 +35,6 @@ bool writeIfChanged(const QString &path, const QByteArray &contents, QString *er
     }
     return true;
 }
-
-} // namespace
 
 QString substituteValues(const QString &text, const ProjectValues &project)
 {
@@ -78,6 +79,20 @@ QString substituteValues(const QString &text, const ProjectValues &project)
 bool writeSubstitutes(const ProjectValues &project, const MakefileContext &context,
                       QStringList *outputs, QString *error)
 {
+    QList<SubstituteOutput> files;
+    if (!substituteOutputs(project, context, &files, error))
+        return false;
+    for (const SubstituteOutput &file : std::as_const(files)) {
+        if (!writeIfChanged(file.path, file.contents, error))
+            return false;
+        *outputs << file.path;
+    }
+    return true;
+}
+
+bool substituteOutputs(const ProjectValues &project, const MakefileContext &context,
+                       QList<SubstituteOutput> *outputs, QString *error)
+{
     const QDir sourceDir(context.sourceDir);
     const QDir buildDir(context.buildDir);
     for (const QString &name : project.values(u"DUVEV_SUBSTITUTES"_s)) {
@@ -110,9 +125,7 @@ bool writeSubstitutes(const ProjectValues &project, const MakefileContext &conte
         QByteArray contents = in.readAll();
         if (!project.values(name + ".CONFIG"_L1).contains("verbatim"_L1))
             contents = substituteValues(QString::fromUtf8(contents), project).toUtf8();
-        if (!writeIfChanged(output, contents, error))
-            return false;
-        *outputs << output;
+        outputs->append({ output, contents });
     }
     return true;
 }

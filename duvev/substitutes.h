@@ -16,6 +16,20 @@
 // The text of a template with the project's values put in.
 QString substituteValues(const QString &text, const ProjectValues &project);
 
+struct SubstituteOutput
+{
+    QString path;   // absolute
+    QByteArray contents;
+};
+
+// What every substitute would write, without writing anything. False, with
+// *error set, on the first that fails.
+bool substituteOutputs(const ProjectValues &project, const MakefileContext &context,
+                       QList<SubstituteOutput> *outputs, QString *error);
+
+// Writes a file unless it already holds the contents, making its directory.
+bool writeIfChanged(const QString &path, const QByteArray &contents, QString *error);
+
 // Writes every substitute; returns the outputs written (absolute) in
 // *outputs. False, with *error set, on the first that fails.
 bool writeSubstitutes(const ProjectValues &project, const MakefileContext &context,

@@ -9,6 +9,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -57,6 +58,7 @@ class DuvevMakefileTest : public QObject
 private slots:
     void makeQuoting_data();
     void makeQuoting();
+    void unmakeableNames();
     void generatedRules_data();
     void generatedRules();
     void subdirsRules();
@@ -70,36 +72,75 @@ void DuvevMakefileTest::makeQuoting_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("prerequisite");
     QTest::addColumn<QString>("recipeWord");
     QTest::addColumn<QString>("variableWord");
 
-    QTest::newRow("plain") << u"main.o"_s << u"main.o"_s << u"main.o"_s << u"main.o"_s;
+    QTest::newRow("plain") << u"main.o"_s << u"main.o"_s << u"main.o"_s << u"main.o"_s
+                           << u"main.o"_s;
     QTest::newRow("space") << u"dest dir/simple app"_s << u"dest\\ dir/simple\\ app"_s
-                           << u"'dest dir/simple app'"_s << u"'dest dir/simple app'"_s;
-    QTest::newRow("dollar") << u"a$b"_s << u"a$$b"_s << u"'a$$b'"_s << u"'a$$b'"_s;
-    QTest::newRow("make-variable-lookalike")
-            << u"$(HOME)"_s << u"$$(HOME)"_s << u"'$$(HOME)'"_s << u"'$$(HOME)'"_s;
-    QTest::newRow("hash") << u"a#b"_s << u"a\\#b"_s << u"'a#b'"_s << u"'a\\#b'"_s;
-    QTest::newRow("single-quote") << u"it's"_s << u"it's"_s << u"'it'\\''s'"_s
+                           << u"dest\\ dir/simple\\ app"_s << u"'dest dir/simple app'"_s
+                           << u"'dest dir/simple app'"_s;
+    QTest::newRow("dollar") << u"a$b"_s << u"a$$b"_s << u"a$$b"_s << u"'a$$b'"_s << u"'a$$b'"_s;
+    QTest::newRow("make-variable-lookalike") << u"$(HOME)"_s << u"$$(HOME)"_s << u"$$(HOME)"_s
+                                             << u"'$$(HOME)'"_s << u"'$$(HOME)'"_s;
+    QTest::newRow("hash") << u"a#b"_s << u"a\\#b"_s << u"a\\#b"_s << u"'a#b'"_s << u"'a\\#b'"_s;
+    QTest::newRow("single-quote") << u"it's"_s << u"it's"_s << u"it's"_s << u"'it'\\''s'"_s
                                   << u"'it'\\''s'"_s;
-    QTest::newRow("double-quote") << u"say \"hi\""_s << u"say\\ \"hi\""_s
+    QTest::newRow("double-quote") << u"say \"hi\""_s << u"say\\ \"hi\""_s << u"say\\ \"hi\""_s
                                   << u"'say \"hi\"'"_s << u"'say \"hi\"'"_s;
-    QTest::newRow("colon-percent") << u"c:50%"_s << u"c\\:50\\%"_s << u"c:50%"_s << u"c:50%"_s;
-    QTest::newRow("command-substitution") << u"`rm -rf x`;y"_s << u"`rm\\ -rf\\ x`\\;y"_s
-                                          << u"'`rm -rf x`;y'"_s << u"'`rm -rf x`;y'"_s;
-    QTest::newRow("empty") << QString() << QString() << u"''"_s << u"''"_s;
+    // A '%' makes a target a pattern; a prerequisite takes it as it stands.
+    QTest::newRow("colon-percent") << u"c:50%"_s << u"c\\:50\\%"_s << u"c\\:50%"_s << u"c:50%"_s
+                                   << u"c:50%"_s;
+    // make has no escape for '=' in a rule line.
+    QTest::newRow("equals") << u"a=b"_s << u"a$(DUVEV_EQUALS)b"_s << u"a$(DUVEV_EQUALS)b"_s
+                            << u"a=b"_s << u"a=b"_s;
+    // A backslash is literal unless a character make treats specially follows.
+    QTest::newRow("backslash") << u"a\\b"_s << u"a\\b"_s << u"a\\b"_s << u"'a\\b'"_s
+                               << u"'a\\b'"_s;
+    QTest::newRow("backslash-before-space") << u"a\\ b"_s << u"a\\\\\\ b"_s << u"a\\\\\\ b"_s
+                                            << u"'a\\ b'"_s << u"'a\\ b'"_s;
+    QTest::newRow("backslash-before-percent") << u"a\\%"_s << u"a\\\\\\%"_s << u"a\\%"_s
+                                              << u"'a\\%'"_s << u"'a\\%'"_s;
+    QTest::newRow("trailing-backslashes") << u"a\\\\"_s << u"a\\\\\\\\"_s
+                                          << u"a\\$(DUVEV_BACKSLASH)"_s << u"'a\\\\'"_s
+                                          << u"'a\\\\'"_s;
+    QTest::newRow("command-substitution") << u"`rm -rf x`|y"_s << u"`rm\\ -rf\\ x`|y"_s
+                                          << u"`rm\\ -rf\\ x`|y"_s << u"'`rm -rf x`|y'"_s
+                                          << u"'`rm -rf x`|y'"_s;
+    QTest::newRow("empty") << QString() << QString() << QString() << u"''"_s << u"''"_s;
 }
 
 void DuvevMakefileTest::makeQuoting()
 {
     QFETCH(QString, name);
     QFETCH(QString, target);
+    QFETCH(QString, prerequisite);
     QFETCH(QString, recipeWord);
     QFETCH(QString, variableWord);
 
+    const MakeQuote::UnmakeableNames unmakeable;
     QCOMPARE(MakeQuote::target(name), target);
+    QCOMPARE(MakeQuote::prerequisite(name), prerequisite);
     QCOMPARE(MakeQuote::word(name), recipeWord);
     QCOMPARE(MakeQuote::variableWord(name), variableWord);
+    QVERIFY(unmakeable.names().isEmpty());
+}
+
+void DuvevMakefileTest::unmakeableNames()
+{
+    // No escape keeps a ';' or a line break inside a rule's names, nor a
+    // leading '~' from meaning a home directory: they are collected for the
+    // run to refuse, once each.
+    const MakeQuote::UnmakeableNames unmakeable;
+    MakeQuote::target(u"a;b.o"_s);
+    MakeQuote::prerequisite(u"a;b.cpp"_s);
+    MakeQuote::prerequisite(u"a;b.cpp"_s);
+    MakeQuote::target(u"line\nbreak"_s);
+    MakeQuote::prerequisite(u"~/home.cpp"_s);
+    MakeQuote::word(u"recipe;words are quoted"_s);
+    QCOMPARE(unmakeable.names(),
+             (QStringList{ u"a;b.o"_s, u"a;b.cpp"_s, u"line\nbreak"_s, u"~/home.cpp"_s }));
 }
 
 void DuvevMakefileTest::generatedRules_data()
@@ -334,15 +375,31 @@ void DuvevMakefileTest::toolFailures_data()
             << u"duvev: Cannot find project file %1."_s;
     QTest::newRow("unknown-qt-module")
             << u"QT = nosuchmodule\n"_s << QStringList()
-            << u"Project ERROR: Unknown module in QT: nosuchmodule\n"
+            << u"%1: Project ERROR: Unknown module in QT: nosuchmodule\n"
                "duvev: Could not evaluate project file %1."_s;
     QTest::newRow("spec-without-conf")
             << u"SOURCES = x.cpp\n"_s << QStringList{ u"-spec"_s, u"/nonexistent-spec"_s }
             << u"duvev: Cannot load the spec /nonexistent-spec: it has no duvev.conf."_s;
     QTest::newRow("unknown-template")
             << u"TEMPLATE = vcapp\n"_s << QStringList()
-            << u"Project ERROR: Unknown TEMPLATE vcapp: duvev writes app, lib, subdirs and aux projects.\n"
+            << u"%1: Project ERROR: Unknown TEMPLATE vcapp: duvev writes app, lib, subdirs and aux projects.\n"
                "duvev: Could not evaluate project file %1."_s;
+    // Errors after which evaluation goes on fail the run all the same.
+    QTest::newRow("unknown-replace-function")
+            << u"SOURCES = x.cpp\nX = $$nosuchfunction(a)\n"_s << QStringList()
+            << u"%1:2: 'nosuchfunction' is not a recognized replace function.\n"
+               "duvev: Could not evaluate project file %1."_s;
+    QTest::newRow("unknown-test-function")
+            << u"SOURCES = x.cpp\nnosuchtest(a): X = 1\n"_s << QStringList()
+            << u"%1:2: 'nosuchtest' is not a recognized test function.\n"
+               "duvev: Could not evaluate project file %1."_s;
+    QTest::newRow("circular-include")
+            << u"SOURCES = x.cpp\n\ninclude(project.pro)\n"_s << QStringList()
+            << u"%1:3: Circular inclusion of %1.\n"
+               "duvev: Could not evaluate project file %1."_s;
+    QTest::newRow("missing-subproject")
+            << u"TEMPLATE = subdirs\nSUBDIRS = nothere\n"_s << QStringList()
+            << u"duvev: Cannot find project file %2/nothere, listed in SUBDIRS of %1."_s;
     QTest::newRow("unknown-option")
             << u"SOURCES = x.cpp\n"_s << QStringList{ u"-frobnicate"_s }
             << u"duvev: Unknown option -frobnicate."_s;
@@ -358,10 +415,12 @@ void DuvevMakefileTest::toolFailures()
     QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
     const ToolRun run = runTool(dir, project, arguments);
     QVERIFY2(run.exitCode > 0, qPrintable(run.output));
-    if (expectedOutput.contains("%1"_L1))
-        expectedOutput = expectedOutput.arg(dir.filePath(u"project.pro"_s));
+    expectedOutput.replace("%1"_L1, dir.filePath(u"project.pro"_s));
+    expectedOutput.replace("%2"_L1, dir.path());
     QCOMPARE(run.output.trimmed(), expectedOutput);
+    // A failed run writes nothing, not even the directory it was to write to.
     QVERIFY(run.makefile.isEmpty());
+    QVERIFY(!QFileInfo::exists(dir.filePath(u"build"_s)));
 }
 
 QTEST_GUILESS_MAIN(DuvevMakefileTest)

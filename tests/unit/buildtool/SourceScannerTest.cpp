@@ -135,6 +135,13 @@ void SourceScannerTest::addRawStringRows()
             << "auto a = u8R\"(\")\"; auto b = uR\"(\")\"; auto c = UR\"(\")\"; auto d = LR\"(\")\";\n"
                "Q_OBJECT\n"_ba
             << true << QStringList();
+    // One row each: read as an ordinary string, the lone quote inside would
+    // hide the macro after it.
+    for (const char *prefix : { "R", "u8R", "uR", "UR", "LR" }) {
+        QTest::addRow("raw-prefix-%s", prefix)
+                << QByteArray("auto s = ") + prefix + "\"( \" )\"; Q_OBJECT\n" << true
+                << QStringList();
+    }
     QTest::newRow("raw-keeps-joined-lines")
             << "auto s = R\"(\\\n)\"; Q_OBJECT"_ba << true << QStringList();
     QTest::newRow("raw-unterminated") << "auto s = R\"x(Q_OBJECT\n#include \"a.h\"\n"_ba << false

@@ -334,7 +334,7 @@ void DuvevMakefileTest::toolFailures_data()
             << u"duvev: Cannot find project file %1."_s;
     QTest::newRow("unknown-qt-module")
             << u"QT = nosuchmodule\n"_s << QStringList()
-            << u"Project ERROR: Unknown module in QT: nosuchmodule\n"
+            << u"Project ERROR: %1:1: Unknown module in QT: nosuchmodule\n"
                "duvev: Could not evaluate project file %1."_s;
     QTest::newRow("spec-without-conf")
             << u"SOURCES = x.cpp\n"_s << QStringList{ u"-spec"_s, u"/nonexistent-spec"_s }

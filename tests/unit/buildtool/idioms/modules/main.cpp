@@ -35,5 +35,8 @@ int main(int argc, char *argv[])
     expect(!std::strcmp(QPrintDialog::staticMetaObject.className(), "QPrintDialog"), "printsupport");
     expect(!std::strcmp(QDBusAbstractInterface::staticMetaObject.className(),
                         "QDBusAbstractInterface"), "dbus");
+#if !defined(HAVE_NETWORK) || !defined(HAVE_GUI_PRIVATE)
+    expect(false, "qtHaveModule");
+#endif
     return failures;
 }

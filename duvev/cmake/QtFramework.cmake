@@ -64,13 +64,14 @@ function(_duvev_quoted values out)
 endfunction()
 
 function(duvev_write_framework_facts spec_out)
-    # Every component the Qt6 package has installed beside it.
+    # Every component the Qt6 package has installed beside it that brings
+    # targets (the others hold only the framework's own build helpers).
     get_filename_component(packages_dir "${Qt6_DIR}" DIRECTORY)
     file(GLOB package_dirs LIST_DIRECTORIES true RELATIVE "${packages_dir}" "${packages_dir}/Qt6?*")
     set(components)
     foreach(dir IN LISTS package_dirs)
         string(REGEX REPLACE "^Qt6" "" component "${dir}")
-        if(EXISTS "${packages_dir}/${dir}/${dir}Config.cmake")
+        if(EXISTS "${packages_dir}/${dir}/${dir}Targets.cmake")
             list(APPEND components ${component})
         endif()
     endforeach()

@@ -40,12 +40,14 @@ void ConsoleHandler::fileMessage(int type, const QString &msg)
     }
     ++m_errorCount;
     // An error() of a feature or the spec is about the project that loaded
-    // it: name that file, as the project's own errors name theirs.
+    // it: name that file, as the project's own errors name theirs, unless the
+    // feature found the place in it and named that already.
     if (!m_openFiles.isEmpty() && m_openFiles.last().type != KindProject
         && m_openFiles.last().type != KindInclude) {
         for (auto it = m_openFiles.crbegin(); it != m_openFiles.crend(); ++it) {
             if (it->type == KindProject || it->type == KindInclude) {
-                printLine(it->fileName + u": "_s + msg);
+                const QString place = it->fileName + u':';
+                printLine(msg.contains(place) ? msg : place + u' ' + msg);
                 return;
             }
         }

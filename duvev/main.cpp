@@ -3,6 +3,7 @@
 //
 //   duvev [options] [assignments] [project file] [-o Makefile]
 #include "consolehandler.h"
+#include "frameworkproperties.h"
 #include "projectgen.h"
 #include "projectloader.h"
 #include "qinstall.h"
@@ -146,6 +147,7 @@ int main(int argc, char *argv[])
     // Our features serve any spec.
     const QString ownSpec = QCoreApplication::applicationDirPath() + "/spec"_L1;
     globals.propertyTable.insert(ProKey("DUVEVFEATURES"), ProString(ownSpec + "/features"_L1));
+    loadFrameworkProperties(ownSpec + "/qtpaths.properties"_L1, &globals.propertyTable);
     if (globals.hostSpec.isEmpty())
         globals.hostSpec = ownSpec;
     if (globals.targetSpec.isEmpty())

@@ -3,6 +3,8 @@
 #include "dependencies.h"
 #include "makequote.h"
 
+#include <algorithm>
+
 #include <QtCore/qdir.h>
 #include <QtCore/qfile.h>
 #include <QtCore/qfileinfo.h>
@@ -74,6 +76,7 @@ public:
           m_headers(absolutePaths(project.values(u"HEADERS"_s), context.sourceDir)),
           m_mocDir(outputDir(project, "MOC_DIR", context.buildDir)),
           m_rccDir(outputDir(project, "RCC_DIR", context.buildDir)),
+          m_uiDir(outputDir(project, "UI_DIR", context.buildDir)),
           m_buildDir(context.buildDir)
     {
         // A header listed among the sources is still a header: compiled only
@@ -107,10 +110,12 @@ private:
     QStringList m_headers;
     QString m_mocDir;
     QString m_rccDir;
+    QString m_uiDir;
     QString m_buildDir;
     QList<Job> m_headerMocs;    // moc_<name>.cpp, compiled and linked
     QList<Job> m_sourceMocs;    // <name>.moc, included by <name>.cpp
     QList<Job> m_resources;     // qrc_<name>.cpp, compiled and linked
+    QList<Job> m_forms;         // ui_<name>.h, included by the project's files
 };
 
 void Planner::findJobs(const MakefileContext &context)
@@ -142,7 +147,13 @@ void Planner::findJobs(const MakefileContext &context)
                                                      + ".cpp"_L1 });
         }
     }
-    for (const QList<Job> *jobs : { &m_headerMocs, &m_sourceMocs, &m_resources }) {
+    if (!m_project.first(u"DUVEV_UIC"_s).isEmpty()) {
+        for (const QString &form : absolutePaths(m_project.values(u"FORMS"_s), context.sourceDir)) {
+            m_forms.append({ form, m_uiDir + "/ui_"_L1 + QFileInfo(form).completeBaseName()
+                                           + ".h"_L1 });
+        }
+    }
+    for (const QList<Job> *jobs : { &m_headerMocs, &m_sourceMocs, &m_resources, &m_forms }) {
         for (const Job &job : *jobs)
             m_deps.addGenerated(QFileInfo(job.output).fileName(), job.output);
     }
@@ -158,11 +169,14 @@ QStringList Planner::makePaths(const QStringList &paths) const
 
 // What a compiler reads through a file: the file and what it includes, but
 // not the compilers' own output, which may be that very compiler's target.
+// Form headers stay: they are made from forms alone.
 QStringList Planner::readDependencies(const QString &file)
 {
     QStringList ret{ file };
     for (const QString &dependency : m_deps.dependencies(file)) {
-        if (m_deps.generatedPath(QFileInfo(dependency).fileName()) != dependency)
+        const bool isForm = std::any_of(m_forms.cbegin(), m_forms.cend(),
+                                        [&](const Job &job) { return job.output == dependency; });
+        if (isForm || m_deps.generatedPath(QFileInfo(dependency).fileName()) != dependency)
             ret << dependency;
     }
     return ret;
@@ -223,7 +237,13 @@ SourcePlan Planner::plan()
                                    });
         }
     }
-    for (const QList<Job> *jobs : { &m_headerMocs, &m_sourceMocs, &m_resources }) {
+    if (!m_forms.isEmpty()) {
+        plan.includeDirs << m_makePath(m_uiDir);
+        plan.rules += "UIC = "_L1 + variableWord(m_project.first(u"DUVEV_UIC"_s)) + "\n\n"_L1;
+        plan.rules += jobRules(m_forms, m_uiDir, u"$(UIC) "_s,
+                               [](const Job &job) { return QStringList(job.input); });
+    }
+    for (const QList<Job> *jobs : { &m_headerMocs, &m_sourceMocs, &m_resources, &m_forms }) {
         for (const Job &job : *jobs)
             plan.cleanFiles << m_makePath(job.output);
     }

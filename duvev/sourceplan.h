@@ -1,11 +1,13 @@
 // The files a project compiles and what each object depends on. Beside the
 // project's own sources these are the files the framework's compilers make:
 // the meta-object compiler's output for every header and source that needs
-// it, and the resource compiler's for every resource collection.
+// it, the resource compiler's for every resource collection and the
+// user-interface compiler's header for every form.
 //
 // Variables read, besides those makefilegenerator.h lists:
-//   DUVEV_MOC, DUVEV_RCC   the compilers; empty means the project uses none
-//   MOC_DIR, RCC_DIR       where their output goes, relative to the build directory
+//   DUVEV_MOC, DUVEV_RCC, DUVEV_UIC   the compilers; empty means the project uses none
+//   MOC_DIR, RCC_DIR, UI_DIR          where their output goes, relative to the build directory
+//   FORMS                  forms for the user-interface compiler (ui_<name>.h)
 //   DUVEV_RESOURCES        resource collection files (.qrc) to compile
 //   DEPENDPATH             more directories to find included files in
 //   DUVEV_DEPEND_SKIP      directories whose files are not followed

@@ -375,14 +375,14 @@ void DuvevMakefileTest::toolFailures_data()
             << u"duvev: Cannot find project file %1."_s;
     QTest::newRow("unknown-qt-module")
             << u"QT = nosuchmodule\n"_s << QStringList()
-            << u"%1: Project ERROR: Unknown module in QT: nosuchmodule\n"
+            << u"Project ERROR: %1:1: Unknown module in QT: nosuchmodule\n"
                "duvev: Could not evaluate project file %1."_s;
     QTest::newRow("spec-without-conf")
             << u"SOURCES = x.cpp\n"_s << QStringList{ u"-spec"_s, u"/nonexistent-spec"_s }
             << u"duvev: Cannot load the spec /nonexistent-spec: it has no duvev.conf."_s;
     QTest::newRow("unknown-template")
             << u"TEMPLATE = vcapp\n"_s << QStringList()
-            << u"%1: Project ERROR: Unknown TEMPLATE vcapp: duvev writes app, lib, subdirs and aux projects.\n"
+            << u"Project ERROR: %1:1: Unknown TEMPLATE vcapp: duvev writes app, lib, subdirs and aux projects.\n"
                "duvev: Could not evaluate project file %1."_s;
     // Errors after which evaluation goes on fail the run all the same.
     QTest::newRow("unknown-replace-function")

@@ -1,5 +1,7 @@
 // After an edit, make rebuilds what the edited file goes into and nothing
 // else: duvev's Makefiles must carry every object's real dependencies.
+#include "buildtree.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
@@ -16,31 +18,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString testData = QStringLiteral(BUILDTOOLSUITE_TESTDATA);
-
-bool copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + u'/' + QDir(from).relativeFilePath(source);
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
-            return false;
-    }
-    return true;
-}
-
-// Runs a program in a directory; false with its output in *output on failure.
-bool run(const QString &dir, const QString &program, const QStringList &arguments,
-         QString *output)
-{
-    QProcess process;
-    process.setWorkingDirectory(dir);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    const bool finished = process.waitForFinished(300000);
-    *output = QString::fromLocal8Bit(process.readAll());
-    return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
 
 // The objects a make run compiled, from its echoed recipe lines.
 QStringList compiledObjects(const QString &makeOutput)
@@ -84,8 +61,8 @@ QString DuvevRebuildTest::builtTree(const QString &project)
         qWarning("Cannot copy the test project %s", qPrintable(project));
         return {};
     }
-    if (!run(dir, QStringLiteral(DUVEV_PATH), { project + u".pro"_s }, &output)
-        || !run(dir, u"make"_s, { u"-j4"_s }, &output)) {
+    if (!runIn(dir, QStringLiteral(DUVEV_PATH), { project + u".pro"_s }, &output)
+        || !runIn(dir, u"make"_s, { u"-j4"_s }, &output)) {
         qWarning("%s", qPrintable(output));
         return {};
     }
@@ -141,7 +118,7 @@ void DuvevRebuildTest::touchedFileRebuilds()
         QVERIFY(file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime));
     }
     QString output;
-    QVERIFY2(run(dir, u"make"_s, {}, &output), qPrintable(output));
+    QVERIFY2(runIn(dir, u"make"_s, {}, &output), qPrintable(output));
     QCOMPARE(compiledObjects(output), rebuilt);
 }
 

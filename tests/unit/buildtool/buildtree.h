@@ -4,6 +4,10 @@
 #include "duvevrun.h"
 #include "writefile.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QDirIterator>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QTemporaryDir>
@@ -35,6 +39,16 @@ inline CommandRun runCommand(const QString &workDir, const QString &program,
     run.exitCode = process.exitCode();
     run.output = QString::fromLocal8Bit(process.readAll());
     return run;
+}
+
+// Runs a program in a directory; false with its output in *output when it
+// does not finish with exit code 0.
+inline bool runIn(const QString &dir, const QString &program, const QStringList &arguments,
+                  QString *output)
+{
+    const CommandRun run = runCommand(dir, program, arguments);
+    *output = run.output;
+    return run.exitCode == 0;
 }
 
 inline CommandRun runMake(const QString &workDir, const QStringList &args = {})
@@ -100,4 +114,17 @@ inline QByteArray buildAndRun(const BuildTree &tree, const QString &project,
         return "make: " + describe(make);
     const CommandRun ran = runCommand(tree.build(), tree.build(program), {}, environment);
     return ran.exitCode == 0 ? QByteArray() : program.toLocal8Bit() + ": " + describe(ran);
+}
+
+// Copies a test tree, hidden files too.
+inline bool copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + u'/' + QDir(from).relativeFilePath(source);
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
+            return false;
+    }
+    return true;
 }

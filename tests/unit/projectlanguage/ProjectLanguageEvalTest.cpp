@@ -1,6 +1,7 @@
 // Global options and the evaluator core, beyond the suite's row tables: the
 // parts an embedding program sees directly, the behaviour the evaluator rows
 // leave open, resource limits and the trace output.
+#include "builtinrows.h"
 #include "outputcapture.h"
 
 #include <evaluator.h>
@@ -587,6 +588,8 @@ void ProjectLanguageEvalTest::evaluate_data()
     QTest::newRow("message() leaves placeholders in the text alone")
             << u"message(100%1 %2)"_s << QStringList()
             << QStringList { u"Project MESSAGE: 100%1 %2"_s } << true;
+
+    addBuiltinRows();
 }
 
 void ProjectLanguageEvalTest::evaluate()

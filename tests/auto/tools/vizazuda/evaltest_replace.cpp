@@ -527,6 +527,28 @@ void EvalTest::replaceLimitsData(const Fixture &fixture)
              u"VAR = \"\\\"Hello, world.\\\"NLfoo bar bazNL\""_s);
     limitRow("cat: line breaks kept", u"RAW = $$cat("_s + file1 + u", FALSE)"_s + showBreaks,
              u"VAR = '\"Hello, world.\"' NL foo bar baz NL"_s);
+    const QString bothLines = u"VAR = '\"Hello, world.\"' 'foo bar baz'"_s;
+    limitRow("cat: mode words ignore case", u"VAR = $$cat("_s + file1 + u", LINES)"_s, bothLines);
+    // An unset environment variable expands to nothing.
+    const QString qindir = quoted(fixture.indir);
+    limitRow("cat: environment references in the name",
+             u"VAR = $$cat("_s + qindir + u"/$(NO_SUCH_VARIABLE)cat/file1.txt, lines)"_s,
+             bothLines);
+    limitRow("files: environment references in the pattern",
+             u"VAR = $$files("_s + qindir + u"/$(NO_SUCH_VARIABLE)files/file1.txt)"_s,
+             u"VAR = "_s + qindir + u"/files/file1.txt"_s);
+    // fromfile() evaluates the file alone: no spec sets DUVEVSPEC.
+    limitRow("fromfile: the file alone",
+             u"VAR = $$fromfile("_s + qindir + u"/fromfile/infile.prx, DUVEVSPEC)"_s, u"VAR ="_s);
+    const QString deprecated = quoted(fixture.outdir + u"/deprecated.pri"_s);
+    limitRow("fromfile: deprecated name",
+             u"LINES = 'INCLUDEPATH = inc'\nwrite_file("_s + deprecated + u", LINES)\n"
+             "VAR = $$fromfile("_s + deprecated + u", INCPATH)"_s,
+             u"VAR = inc"_s,
+             u"WARNING: ##:3: Variable INCPATH is deprecated; use INCLUDEPATH instead."_s);
+    // The condition text of if() is parsed as part of the evaluated file.
+    limitRow("if(): parse errors name the file", u"\nif(x = 1): OK = 1"_s, u"OK = UNDEF"_s,
+             u"##:2: Assignment not permitted in this context."_s);
 
     limitRow("files: invalid wildcard", u"VAR = $$files(nowhere/[)"_s, u"VAR ="_s,
              u"##:1: files(): Encountered invalid wildcard expression '%1'."_s.arg(

@@ -1,0 +1,209 @@
+// Rows of ProjectLanguageEvalTest::evaluate for the built-in functions.
+// Variables read "NAME=values" or "NAME UNDEF"; messages "TYPE LINE: text",
+// or the finished text alone for message() and its kin.
+#include "builtinrows.h"
+
+#include <QtCore/QStringList>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void row(const char *tag, const QString &in, const QStringList &out,
+         const QStringList &msgs = {}, bool ok = true)
+{
+    QTest::newRow(tag) << in << out << msgs << ok;
+}
+
+// ----------------------------------------------------------------------------
+// Variable arguments go through the table of deprecated names, except where a
+// function reads its variable as written
+// ----------------------------------------------------------------------------
+
+void addDeprecatedNameRows()
+{
+    const QString setup = u"INCLUDEPATH = b a b\n"_s;
+    const QStringList warned { u"211 2: Variable INCPATH is deprecated; use INCLUDEPATH instead."_s };
+    static constexpr struct {
+        const char *call;
+        const char *value;
+    } mapped[] = {
+        { "$$size(INCPATH)", "3" },
+        { "$$member(INCPATH, 1)", "a" },
+        { "$$eval(INCPATH)", "b a b" },
+        { "$$join(INCPATH, -)", "b-a-b" },
+        { "$$split(INCPATH)", "b a b" },
+        { "$$unique(INCPATH)", "b a" },
+        { "$$sorted(INCPATH)", "a b b" },
+        { "$$basename(INCPATH)", "b a b" },
+        { "$$find(INCPATH, a)", "a" },
+        { "$$replace(INCPATH, a, c)", "b c b" },
+    };
+    for (const auto &m : mapped) {
+        const QByteArray tag = "deprecated name in " + QByteArray(m.call);
+        row(tag.constData(), setup + u"VAR = "_s + QLatin1StringView(m.call),
+            { u"VAR="_s + QLatin1StringView(m.value) }, warned);
+    }
+    row("deprecated name in $$take_first()", setup + u"VAR = $$take_first(INCPATH)"_s,
+        { u"VAR=b"_s, u"INCLUDEPATH=a b"_s }, warned);
+    for (const char *call : { "!isEmpty(INCPATH)", "equals(INCPATH, b a b)", "count(INCPATH, 3)",
+                              "contains(INCPATH, a)", "greaterThan(INCPATH, a)" }) {
+        const QByteArray tag = "deprecated name in " + QByteArray(call);
+        row(tag.constData(), setup + QLatin1StringView(call) + u": OK = 1"_s, { u"OK=1"_s },
+            warned);
+    }
+
+    // These read the name as written: INCPATH itself is not set.
+    row("reverse() reads the name as written", setup + u"VAR = $$reverse(INCPATH)"_s,
+        { u"VAR="_s });
+    row("val_escape() reads the name as written", setup + u"VAR = $$val_escape(INCPATH)"_s,
+        { u"VAR="_s });
+    row("versionAtLeast() reads the name as written",
+        u"INCLUDEPATH = 5\nversionAtLeast(INCPATH, 1): OK = 1"_s, { u"OK UNDEF"_s });
+    row("defined() reads the name as written", setup + u"defined(INCPATH, var): OK = 1"_s,
+        { u"OK UNDEF"_s });
+}
+
+// ----------------------------------------------------------------------------
+// Replace functions for lists and values
+// ----------------------------------------------------------------------------
+
+void addListRows()
+{
+    row("quote() with more than 1000 arguments has an empty usage",
+        u"VAR = $$quote("_s + u"x,"_s.repeated(1000) + u"x)"_s, { u"VAR="_s },
+        { u"310 1: "_s });
+    row("member() range as start with an end",
+        u"IN = a b c\nVAR = $$member(IN, 0..1, 2)"_s, { u"VAR="_s },
+        { u"310 2: member() argument 2 (start) '0..1' invalid."_s });
+    // Two blanks, three characters of one UTF-16 unit and one of two.
+    row("str_size() counts UTF-16 units, blanks included",
+        u"VAR = $$str_size(\" ä€𝄞 \")"_s, { u"VAR=6"_s });
+    row("list() names count from 0 and enumerate_vars() lists them",
+        u"VAR = $$list(a)\nNAMES = $$enumerate_vars()\ncontains(NAMES, $$VAR): OK = 1"_s,
+        { u"VAR=.DUVEV_INTERNAL_TMP_variableName_0"_s, u"OK=1"_s });
+    row("list() in a function lives in the call's scope",
+        u"defineReplace(f) { return($$list(a b)) }\nN = $$f()\nVAR = $$eval($$N)"_s,
+        { u"VAR="_s });
+    row("join() of an empty list adds no before and after",
+        u"IN =\nVAR = $$join(IN, -, <, >)"_s, { u"VAR="_s });
+    row("split() separator is case-sensitive", u"IN = aXbxc\nVAR = $$split(IN, x)"_s,
+        { u"VAR=aXb c"_s });
+    row("enumerate_vars() lists local and unset variables",
+        u"defineReplace(f) {\nLOCAL = 1\nGONE = 1\nunset(GONE)\nreturn($$enumerate_vars())\n}\n"
+        "NAMES = $$f()\ncontains(NAMES, LOCAL): A = 1\ncontains(NAMES, GONE): B = 1"_s,
+        { u"A=1"_s, u"B=1"_s });
+}
+
+// ----------------------------------------------------------------------------
+// Replace functions for text, numbers and patterns
+// ----------------------------------------------------------------------------
+
+void addTextRows()
+{
+    row("sprintf() fills an empty argument without padding", u"VAR = $$sprintf(<%1>, \"\")"_s,
+        { u"VAR=<>"_s });
+
+    row("format_number() options are case-sensitive", u"VAR = $$format_number(13, IBASE=16)"_s,
+        { u"VAR="_s }, { u"310 1: format_number(): invalid format option IBASE=16."_s });
+    row("format_number() option words are whole", u"VAR = $$format_number(13, zeroes)"_s,
+        { u"VAR="_s }, { u"310 1: format_number(): invalid format option zeroes."_s });
+    row("format_number() left alignment before zero fill",
+        u"VAR = $$format_number(13, width=5 zeropad leftalign)"_s, { u"VAR=\"13   \""_s });
+    row("format_number() zero has no sign", u"VAR = $$format_number(0, width=3)"_s,
+        { u"VAR=\"  0\""_s });
+
+    row("section() separator is plain text", u"IN = a.b.c\nVAR = $$section(IN, ., 1, 1)"_s,
+        { u"VAR=b"_s });
+    row("section() counts empty fields", u"IN = a~~b\nVAR = $$section(IN, ~, 2)"_s,
+        { u"VAR=b"_s });
+    row("section() separator is case-sensitive", u"IN = aXbxc\nVAR = $$section(IN, x, 1)"_s,
+        { u"VAR=c"_s });
+
+    row("find() is case-sensitive", u"IN = Bar bar\nVAR = $$find(IN, ^b)"_s, { u"VAR=bar"_s });
+    row("find() matches anywhere in a value", u"IN = xab\nVAR = $$find(IN, ab)"_s,
+        { u"VAR=xab"_s });
+    row("find() dot matches a line feed",
+        u"IN = $$escape_expand(a\\\\nb)\nFOUND = $$find(IN, a.b)\nVAR = $$size(FOUND)"_s,
+        { u"VAR=1"_s });
+    row("replace() dot matches a line feed",
+        u"IN = $$escape_expand(a\\\\nb)\nVAR = $$replace(IN, a.b, x)"_s, { u"VAR=x"_s });
+
+    // Lengths show what the escapes became.
+    row("escape_expand() keeps a backslash pair before n",
+        u"VAR = $$str_size($$escape_expand(\\\\\\\\n))"_s, { u"VAR=3"_s });
+    row("escape_expand() leaves other letters alone",
+        u"VAR = $$str_size($$escape_expand(\\\\a))"_s, { u"VAR=2"_s });
+
+    row("upper() keeps blanks", u"VAR = $$upper(\" a \")"_s, { u"VAR=\" A \""_s });
+    row("lower() does not fold case", u"VAR = $$lower(ſ)"_s, { u"VAR=ſ"_s });
+    row("title() uses the title case", u"VAR = $$title(ǆx)"_s, { u"VAR=ǅx"_s });
+    row("title() of one character", u"VAR = $$title(a)"_s, { u"VAR=A"_s });
+}
+
+// ----------------------------------------------------------------------------
+// Replace functions for processes
+// ----------------------------------------------------------------------------
+
+void addProcessRows()
+{
+    row("system() status variable is local to a function",
+        u"defineTest(f) {\nOUT = $$system(exit 2, , ST)\nSEEN = $$ST\nexport(SEEN)\n}\nf()"_s,
+        { u"SEEN=2"_s, u"ST UNDEF"_s });
+    row("system() blob keeps the last line feed",
+        u"VAR = $$str_size($$system(echo a, blob))"_s, { u"VAR=2"_s });
+}
+
+// ----------------------------------------------------------------------------
+// Paths and quoting with a backslash as the directory separator
+// ----------------------------------------------------------------------------
+
+void addSeparatorRows()
+{
+    const QString backslash = u"DUVEV_DIR_SEP = \"\\\\\"\n"_s;
+    row("shell_path() with a backslash separator", backslash + u"VAR = $$shell_path(a/b\\\\c)"_s,
+        { u"VAR=a\\\\b\\\\c"_s });
+    row("shell_quote() with a backslash separator", backslash + u"VAR = $$shell_quote(a b)"_s,
+        { u"VAR=\"\\\"a b\\\"\""_s });
+}
+
+// ----------------------------------------------------------------------------
+// Dependency ordering and the comparing test functions
+// ----------------------------------------------------------------------------
+
+void addOrderAndComparisonRows()
+{
+    row("resolve_depends() priorities of items ready together",
+        u"a.depends = x\nb.depends = x\nb.priority = 1\nVAR = $$resolve_depends($$list(a b))"_s,
+        { u"VAR=b a x"_s });
+    row("requires() as a condition is false", u"requires(true): OK = 1"_s, { u"OK UNDEF"_s });
+    row("greaterThan() of equal numbers", u"VAR = 3\ngreaterThan(VAR, 3): OK = 1"_s,
+        { u"OK UNDEF"_s });
+    row("lessThan() of equal numbers", u"VAR = 3\nlessThan(VAR, 3): OK = 1"_s, { u"OK UNDEF"_s });
+    row("greaterThan() compares text case-sensitively", u"VAR = a\ngreaterThan(VAR, B): OK = 1"_s,
+        { u"OK=1"_s });
+    row("greaterThan() takes a number beyond 32 bits as text",
+        u"VAR = 3\ngreaterThan(VAR, 4294967297): OK = 1"_s, { u"OK UNDEF"_s });
+    row("contains() dot matches a line feed",
+        u"IN = $$escape_expand(a\\\\nb)\ncontains(IN, a.b): OK = 1"_s, { u"OK=1"_s });
+    // An empty value can only come from outside, here a JSON string.
+    row("contains() leaves out empty alternatives",
+        u"TEXT = [\\\"\\\"]\nparseJson(TEXT, J)\ncontains(J.0, \"\", |b): OK = 1"_s,
+        { u"J.0=\"\""_s, u"OK UNDEF"_s });
+    row("isEmpty() of one empty value is false",
+        u"TEXT = [\\\"\\\"]\nparseJson(TEXT, J)\nisEmpty(J.0): OK = 1"_s, { u"OK UNDEF"_s });
+    row("count() against a negative number", u"count(NOPE, -1): OK = 1"_s, { u"OK UNDEF"_s });
+}
+
+} // namespace
+
+void addBuiltinRows()
+{
+    addDeprecatedNameRows();
+    addListRows();
+    addTextRows();
+    addProcessRows();
+    addSeparatorRows();
+    addOrderAndComparisonRows();
+}

@@ -34,11 +34,16 @@ public:
     {
         messages << u"%1 %2: %3"_s.arg(QString::number(type, 16), QString::number(lineNo), msg);
     }
-    void fileMessage(int, const QString &msg) override { messages << msg; }
+    void fileMessage(int type, const QString &msg) override
+    {
+        messages << msg;
+        fileMessageTypes << type;
+    }
     void aboutToEval(ProFile *, ProFile *, EvalFileType) override {}
     void doneWithEval(ProFile *) override {}
 
     QStringList messages;
+    QList<int> fileMessageTypes;
 };
 
 // One evaluation with library objects of its own.
@@ -111,6 +116,8 @@ private slots:
     void traces();
     void logAndDebug_data();
     void logAndDebug();
+    void fileMessageTypes_data();
+    void fileMessageTypes();
 };
 
 void ProjectLanguageEvalTest::globalsDefaults()
@@ -665,6 +672,17 @@ void ProjectLanguageEvalTest::logAndDebug_data()
             << QByteArray();
     QTest::newRow("debug() above the debug level")
             << u"debug(2, quiet)"_s << 1 << QByteArray() << QByteArray("Project DEBUG");
+    // An unset environment variable expands to nothing.
+    QTest::newRow("log() expands environment references")
+            << u"log(a$(NO_SUCH_VARIABLE)b)"_s << 0 << QByteArray("ab") << QByteArray();
+    QTest::newRow("debug() expands environment references")
+            << u"debug(1, a$(NO_SUCH_VARIABLE)b)"_s << 1
+            << QByteArray("DEBUG 1: Project DEBUG: ab\n") << QByteArray();
+    QTest::newRow("system() passes the command's output through")
+            << u"system(echo err >&2)"_s << 0 << QByteArray("err\n") << QByteArray();
+    QTest::newRow("$$system() passes the command's errors through")
+            << u"VAR = $$system(echo out; echo err >&2)"_s << 0 << QByteArray("err\n")
+            << QByteArray();
 }
 
 void ProjectLanguageEvalTest::logAndDebug()
@@ -685,6 +703,26 @@ void ProjectLanguageEvalTest::logAndDebug()
         QVERIFY2(output.contains(shown), output.constData());
     if (!hidden.isEmpty())
         QVERIFY2(!output.contains(hidden), output.constData());
+}
+
+void ProjectLanguageEvalTest::fileMessageTypes_data()
+{
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<int>("type");
+
+    QTest::newRow("message()") << u"message(hi)"_s << int(DUvevHandler::MsgInfo);
+    QTest::newRow("warning()") << u"warning(hi)"_s << int(DUvevHandler::MsgWarning);
+    QTest::newRow("error()") << u"error(hi)"_s << int(DUvevHandler::MsgError);
+}
+
+void ProjectLanguageEvalTest::fileMessageTypes()
+{
+    QFETCH(QString, in);
+    QFETCH(int, type);
+
+    Session session;
+    session.run(in);
+    QCOMPARE(session.handler.fileMessageTypes, QList<int> { type });
 }
 
 void ProjectLanguageEvalTest::traces_data()

@@ -549,6 +549,10 @@ void EvalTest::replaceLimitsData(const Fixture &fixture)
     // The condition text of if() is parsed as part of the evaluated file.
     limitRow("if(): parse errors name the file", u"\nif(x = 1): OK = 1"_s, u"OK = UNDEF"_s,
              u"##:2: Assignment not permitted in this context."_s);
+    // The test data directory holds files/file1.txt and the directory files.
+    limitRow("exists(): question mark wildcard", u"exists(files/file?.txt): OK = 1"_s,
+             u"OK = 1"_s);
+    limitRow("exists(): wildcard matching a directory", u"exists(file*): OK = 1"_s, u"OK = 1"_s);
 
     limitRow("files: invalid wildcard", u"VAR = $$files(nowhere/[)"_s, u"VAR ="_s,
              u"##:1: files(): Encountered invalid wildcard expression '%1'."_s.arg(

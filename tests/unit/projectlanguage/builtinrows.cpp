@@ -196,6 +196,18 @@ void addOrderAndComparisonRows()
     row("count() against a negative number", u"count(NOPE, -1): OK = 1"_s, { u"OK UNDEF"_s });
 }
 
+// ----------------------------------------------------------------------------
+// Test functions that change scopes or evaluate text
+// ----------------------------------------------------------------------------
+
+void addScopeRows()
+{
+    row("export() of an undefined variable holds", u"export(NOPE): OK = 1"_s,
+        { u"OK=1"_s, u"NOPE UNDEF"_s });
+    row("eval() parses from the current line", u"\n\neval(\"VAR = 1 }\")"_s,
+        { u"VAR UNDEF"_s }, { u"301 3: Excess closing brace."_s });
+}
+
 } // namespace
 
 void addBuiltinRows()
@@ -206,4 +218,5 @@ void addBuiltinRows()
     addProcessRows();
     addSeparatorRows();
     addOrderAndComparisonRows();
+    addScopeRows();
 }

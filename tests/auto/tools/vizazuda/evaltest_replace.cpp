@@ -546,6 +546,12 @@ void EvalTest::replaceLimitsData(const Fixture &fixture)
              "VAR = $$fromfile("_s + deprecated + u", INCPATH)"_s,
              u"VAR = inc"_s,
              u"WARNING: ##:3: Variable INCPATH is deprecated; use INCLUDEPATH instead."_s);
+    // write_file() reads its content variable as written: INCPATH is not set.
+    const QString written = quoted(fixture.outdir + u"/written-by-name.txt"_s);
+    limitRow("write_file: content variable as written",
+             u"INCLUDEPATH = inc\nwrite_file("_s + written + u", INCPATH)\n"
+             "VAR = $$cat("_s + written + u", blob)"_s,
+             u"VAR ="_s);
     // The condition text of if() is parsed as part of the evaluated file.
     limitRow("if(): parse errors name the file", u"\nif(x = 1): OK = 1"_s, u"OK = UNDEF"_s,
              u"##:2: Assignment not permitted in this context."_s);

@@ -555,6 +555,21 @@ void EvalTest::replaceLimitsData(const Fixture &fixture)
     // The condition text of if() is parsed as part of the evaluated file.
     limitRow("if(): parse errors name the file", u"\nif(x = 1): OK = 1"_s, u"OK = UNDEF"_s,
              u"##:2: Assignment not permitted in this context."_s);
+    // An empty prefix includes into the current scope; "false" is not silent.
+    limitRow("include(): empty prefix", u"include(include/inc.pri, , false): OK = 1"_s,
+             u"OK = 1\nVAR = val\n.VAR = nope"_s);
+    limitRow("include(): false is not silent", u"include(include/nope.pri, , false): OK = 1"_s,
+             u"OK = UNDEF"_s,
+             u"Cannot read "_s + fixture.indir + u"/include/nope.pri: No such file or directory"_s);
+    limitRow("include(): prefix in a function",
+             u"defineTest(f) {\ninclude(include/inc.pri, SUB)\nSEEN = $$SUB.VAR\nexport(SEEN)\n}\n"
+             "OUTER = 1\nf()"_s,
+             u"SEEN = val\nSUB.VAR = UNDEF\nOUTER = 1"_s);
+    limitRow("load(): false does not ignore errors", u"load(no_such_feature, false): OK = 1"_s,
+             u"OK = UNDEF"_s, u"##:1: Cannot find feature no_such_feature"_s);
+    limitRow("load(): environment references in the name",
+             u"load($(NO_SUCH_VARIABLE)no_such_feature)"_s, QString(),
+             u"##:1: Cannot find feature no_such_feature"_s);
     // The test data directory holds files/file1.txt and the directory files.
     limitRow("exists(): question mark wildcard", u"exists(files/file?.txt): OK = 1"_s,
              u"OK = 1"_s);

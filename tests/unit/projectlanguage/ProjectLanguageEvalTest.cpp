@@ -118,6 +118,8 @@ private slots:
     void logAndDebug();
     void fileMessageTypes_data();
     void fileMessageTypes();
+    void promptText_data();
+    void promptText();
 };
 
 void ProjectLanguageEvalTest::globalsDefaults()
@@ -723,6 +725,46 @@ void ProjectLanguageEvalTest::fileMessageTypes()
     Session session;
     session.run(in);
     QCOMPARE(session.handler.fileMessageTypes, QList<int> { type });
+}
+
+void ProjectLanguageEvalTest::promptText_data()
+{
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QByteArray>("shown");
+
+    QTest::newRow("question mark added") << u"VAR = $$prompt(Go on)"_s
+                                         << QByteArray("Project PROMPT: Go on? ");
+    QTest::newRow("question mark kept") << u"VAR = $$prompt(Go on?)"_s
+                                        << QByteArray("Project PROMPT: Go on? ");
+    QTest::newRow("undecorated") << u"VAR = $$prompt(Name: , false)"_s << QByteArray("Name:");
+}
+
+// What $$prompt() writes before it reads the answer from standard input.
+void ProjectLanguageEvalTest::promptText()
+{
+    QFETCH(QString, in);
+    QFETCH(QByteArray, shown);
+
+    QTemporaryFile answer;
+    QVERIFY(answer.open());
+    QCOMPARE(answer.write("yes\n"), 4);
+    QVERIFY(answer.flush());
+    ::lseek(answer.handle(), 0, SEEK_SET);
+    const int savedStdin = ::dup(STDIN_FILENO);
+    QVERIFY(savedStdin >= 0);
+    ::dup2(answer.handle(), STDIN_FILENO);
+
+    Session session;
+    QByteArray output;
+    {
+        StderrCapture capture;
+        session.run(in);
+        output = capture.take();
+    }
+    ::dup2(savedStdin, STDIN_FILENO);
+    ::close(savedStdin);
+    QCOMPARE(output, shown);
+    QCOMPARE(session.variable(u"VAR"_s), u"VAR=yes"_s);
 }
 
 void ProjectLanguageEvalTest::traces_data()

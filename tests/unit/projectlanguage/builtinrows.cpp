@@ -204,6 +204,12 @@ void addScopeRows()
 {
     row("export() of an undefined variable holds", u"export(NOPE): OK = 1"_s,
         { u"OK=1"_s, u"NOPE UNDEF"_s });
+    row("parseJson() fills the function's scope",
+        u"defineTest(f) {\nTEXT = [1]\nparseJson(TEXT, J)\nSEEN = $$J.0\nexport(SEEN)\n}\nf()"_s,
+        { u"SEEN=1"_s, u"J.0 UNDEF"_s });
+    row("parseJson() numbers have six significant digits",
+        u"TEXT = [123456, 1234567]\nparseJson(TEXT, J)"_s,
+        { u"J.0=123456"_s, u"J.1=1.23457e+06"_s });
     row("eval() parses from the current line", u"\n\neval(\"VAR = 1 }\")"_s,
         { u"VAR UNDEF"_s }, { u"301 3: Excess closing brace."_s });
 }

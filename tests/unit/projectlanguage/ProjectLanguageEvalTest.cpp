@@ -737,6 +737,8 @@ void ProjectLanguageEvalTest::promptText_data()
     QTest::newRow("question mark kept") << u"VAR = $$prompt(Go on?)"_s
                                         << QByteArray("Project PROMPT: Go on? ");
     QTest::newRow("undecorated") << u"VAR = $$prompt(Name: , false)"_s << QByteArray("Name:");
+    QTest::newRow("environment references") << u"VAR = $$prompt(a$(NO_SUCH_VARIABLE)b)"_s
+                                            << QByteArray("Project PROMPT: ab? ");
 }
 
 // What $$prompt() writes before it reads the answer from standard input.

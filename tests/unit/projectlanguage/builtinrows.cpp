@@ -183,6 +183,16 @@ void addOrderAndComparisonRows()
     row("lessThan() of equal numbers", u"VAR = 3\nlessThan(VAR, 3): OK = 1"_s, { u"OK UNDEF"_s });
     row("greaterThan() compares text case-sensitively", u"VAR = a\ngreaterThan(VAR, B): OK = 1"_s,
         { u"OK=1"_s });
+    row("lessThan() of equal text", u"VAR = a\nlessThan(VAR, a): OK = 1"_s, { u"OK UNDEF"_s });
+    row("equals() keeps blanks", u"VAR = \" a \"\nequals(VAR, \" a \"): OK = 1"_s,
+        { u"OK=1"_s });
+    row("contains() pattern matches whole values", u"VAR = two\ncontains(VAR, w.): OK = 1"_s,
+        { u"OK UNDEF"_s });
+    row("contains() pattern is case-sensitive", u"VAR = Two\ncontains(VAR, t.*): OK = 1"_s,
+        { u"OK UNDEF"_s });
+    row("defined() of an empty variable", u"VAR =\ndefined(VAR, var): OK = 1"_s, { u"OK=1"_s });
+    row("defined() type is case-sensitive", u"defineTest(f) {}\ndefined(f, TEST): OK = 1"_s,
+        { u"OK UNDEF"_s }, { u"310 2: defined(function, type): unexpected type [TEST]."_s });
     row("greaterThan() takes a number beyond 32 bits as text",
         u"VAR = 3\ngreaterThan(VAR, 4294967297): OK = 1"_s, { u"OK UNDEF"_s });
     row("contains() dot matches a line feed",

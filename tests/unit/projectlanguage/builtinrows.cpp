@@ -1,4 +1,5 @@
-// Rows of ProjectLanguageEvalTest::evaluate for the built-in functions.
+// Rows of ProjectLanguageEvalTest::evaluate for the built-in functions and
+// the assignment operators.
 // Variables read "NAME=values" or "NAME UNDEF"; messages "TYPE LINE: text",
 // or the finished text alone for message() and its kin.
 #include "builtinrows.h"
@@ -14,6 +15,17 @@ void row(const char *tag, const QString &in, const QStringList &out,
          const QStringList &msgs = {}, bool ok = true)
 {
     QTest::newRow(tag) << in << out << msgs << ok;
+}
+
+// ----------------------------------------------------------------------------
+// The assignment operators
+// ----------------------------------------------------------------------------
+
+void addAssignmentRows()
+{
+    // A quoted empty word is an empty value on the right-hand side.
+    row("+= drops empty values", u"VAR = a\nVAR += \"\" b"_s, { u"VAR=a b"_s });
+    row("= drops empty values", u"VAR = \"\" b"_s, { u"VAR=b"_s });
 }
 
 // ----------------------------------------------------------------------------
@@ -228,6 +240,7 @@ void addScopeRows()
 
 void addBuiltinRows()
 {
+    addAssignmentRows();
     addDeprecatedNameRows();
     addListRows();
     addTextRows();

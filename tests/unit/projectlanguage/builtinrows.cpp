@@ -26,6 +26,13 @@ void addAssignmentRows()
     // A quoted empty word is an empty value on the right-hand side.
     row("+= drops empty values", u"VAR = a\nVAR += \"\" b"_s, { u"VAR=a b"_s });
     row("= drops empty values", u"VAR = \"\" b"_s, { u"VAR=b"_s });
+    row("~= without the closing separator ignores case", u"VAR = foo\nVAR ~= s/O/0"_s,
+        { u"VAR=f00"_s });
+    row("~= splits at its separator case-sensitively", u"VAR = axbc\nVAR ~= sXaxbX"_s,
+        { u"VAR=c"_s });
+    row("~= not s/// does not fail the function",
+        u"defineTest(t) {\nVAR ~= m/x/\n}\nt(): OK = 1"_s, { u"OK=1"_s },
+        { u"310 2: The ~= operator can handle only the s/// function."_s });
 }
 
 // ----------------------------------------------------------------------------

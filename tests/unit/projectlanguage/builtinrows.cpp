@@ -85,6 +85,29 @@ void addDeprecatedNameRows()
 }
 
 // ----------------------------------------------------------------------------
+// Argument counts at the bounds of the registry
+// ----------------------------------------------------------------------------
+
+void addArgumentCountRows()
+{
+    row("str_member() with four arguments", u"VAR = $$str_member(a, 0, 0, 0)"_s, { u"VAR="_s },
+        { u"310 1: str_member(str, [start, [end]]) requires one to three arguments."_s });
+    row("str_size() of nothing", u"VAR = $$str_size()"_s, { u"VAR=0"_s });
+    row("sprintf() of nothing", u"VAR = $$sprintf()"_s, { u"VAR="_s },
+        { u"310 1: sprintf(format, ...) requires at least one argument."_s });
+    row("read_registry() with four arguments", u"VAR = $$read_registry(a, b, c, d)"_s,
+        { u"VAR="_s }, { u"310 1: read_registry(tree, key, [wow64]) requires two or three arguments."_s });
+    // Any number of arguments, none included.
+    row("list() of nothing", u"VAR = $$list()"_s, { u"VAR=.DUVEV_INTERNAL_TMP_variableName_0"_s });
+    for (const char *function : { "quote", "escape_expand", "upper", "lower", "title",
+                                  "re_escape" }) {
+        const QByteArray tag = QByteArray(function) + "() of nothing";
+        row(tag.constData(), u"VAR = $$"_s + QLatin1StringView(function) + u"()"_s,
+            { u"VAR="_s });
+    }
+}
+
+// ----------------------------------------------------------------------------
 // Replace functions for lists and values
 // ----------------------------------------------------------------------------
 
@@ -249,6 +272,7 @@ void addBuiltinRows()
 {
     addAssignmentRows();
     addDeprecatedNameRows();
+    addArgumentCountRows();
     addListRows();
     addTextRows();
     addProcessRows();

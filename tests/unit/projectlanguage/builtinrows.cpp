@@ -97,6 +97,23 @@ void addArgumentCountRows()
         { u"310 1: sprintf(format, ...) requires at least one argument."_s });
     row("read_registry() with four arguments", u"VAR = $$read_registry(a, b, c, d)"_s,
         { u"VAR="_s }, { u"310 1: read_registry(tree, key, [wow64]) requires two or three arguments."_s });
+    static constexpr struct {
+        const char *call;
+        const char *usage;
+    } tooMany[] = {
+        { "isActiveConfig(a, b, c)", "isActiveConfig(config, [mutuals]) requires one or two arguments." },
+        { "log(a, b)", "log(message) requires one argument." },
+        { "warning(a, b)", "warning(message) requires one argument." },
+        { "cache(a, b, c, d)",
+          "cache([var], [set|add|sub] [transient] [super|stash], [srcvar]) requires no to three "
+          "arguments." },
+    };
+    for (const auto &t : tooMany) {
+        const QByteArray tag = QByteArray(t.call) + " is one argument too many";
+        row(tag.constData(), QLatin1StringView(t.call) + u": OK = 1"_s, { u"OK UNDEF"_s },
+            { u"310 1: "_s + QLatin1StringView(t.usage) });
+    }
+    row("eval() of nothing", u"eval(): OK = 1"_s, { u"OK=1"_s });
     // Any number of arguments, none included.
     row("list() of nothing", u"VAR = $$list()"_s, { u"VAR=.DUVEV_INTERNAL_TMP_variableName_0"_s });
     for (const char *function : { "quote", "escape_expand", "upper", "lower", "title",

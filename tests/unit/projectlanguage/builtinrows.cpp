@@ -30,6 +30,17 @@ void addAssignmentRows()
         { u"VAR=f00"_s });
     row("~= splits at its separator case-sensitively", u"VAR = axbc\nVAR ~= sXaxbX"_s,
         { u"VAR=c"_s });
+    row("~= with the closing separator is case-sensitive", u"VAR = fOo\nVAR ~= s/o/0/"_s,
+        { u"VAR=fO0"_s });
+    row("~= of three characters is not s///", u"VAR = a\nVAR ~= s/a"_s, { u"VAR=a"_s },
+        { u"310 2: The ~= operator can handle only the s/// function."_s });
+    row("*= compares case-sensitively", u"VAR = a\nVAR *= A a"_s, { u"VAR=a A"_s });
+    row("-= in a function removes from the outer value",
+        u"VAR = a b\ndefineTest(t) {\nVAR -= a\nSEEN = $$VAR\nexport(SEEN)\n}\nt()"_s,
+        { u"SEEN=b"_s, u"VAR=a b"_s });
+    row("a left-hand side of two words does not fail the function",
+        u"defineTest(t) {\nV = a b\n$$V = x\n}\nt(): OK = 1"_s, { u"OK=1"_s },
+        { u"310 3: Left hand side of assignment must expand to exactly one word."_s });
     row("~= not s/// does not fail the function",
         u"defineTest(t) {\nVAR ~= m/x/\n}\nt(): OK = 1"_s, { u"OK=1"_s },
         { u"310 2: The ~= operator can handle only the s/// function."_s });
@@ -273,6 +284,12 @@ void addScopeRows()
 {
     row("export() of an undefined variable holds", u"export(NOPE): OK = 1"_s,
         { u"OK=1"_s, u"NOPE UNDEF"_s });
+    row("load() flag 0 does not ignore errors", u"load(no_such_feature, 0): OK = 1"_s,
+        { u"OK UNDEF"_s }, { u"310 1: Cannot find feature no_such_feature"_s });
+    // Tabs stop every eight columns.
+    row("parseJson() error column after a tab",
+        u"TEXT = [$$escape_expand(\\\\t)1,x]\nparseJson(TEXT, J)"_s, {},
+        { u"310 2: Error parsing JSON at 1:10: illegal number"_s });
     row("parseJson() fills the function's scope",
         u"defineTest(f) {\nTEXT = [1]\nparseJson(TEXT, J)\nSEEN = $$J.0\nexport(SEEN)\n}\nf()"_s,
         { u"SEEN=1"_s, u"J.0 UNDEF"_s });

@@ -263,6 +263,8 @@ void addOrderAndComparisonRows()
     row("defined() of an empty variable", u"VAR =\ndefined(VAR, var): OK = 1"_s, { u"OK=1"_s });
     row("defined() type is case-sensitive", u"defineTest(f) {}\ndefined(f, TEST): OK = 1"_s,
         { u"OK UNDEF"_s }, { u"310 2: defined(function, type): unexpected type [TEST]."_s });
+    row("debug() holds", u"debug(1, x): OK = 1"_s, { u"OK=1"_s });
+    row("reload_properties() holds", u"reload_properties(): OK = 1"_s, { u"OK=1"_s });
     row("greaterThan() takes a number beyond 32 bits as text",
         u"VAR = 3\ngreaterThan(VAR, 4294967297): OK = 1"_s, { u"OK UNDEF"_s });
     row("contains() dot matches a line feed",
@@ -290,6 +292,14 @@ void addScopeRows()
     row("parseJson() error column after a tab",
         u"TEXT = [$$escape_expand(\\\\t)1,x]\nparseJson(TEXT, J)"_s, {},
         { u"310 2: Error parsing JSON at 1:10: illegal number"_s });
+    row("export() of an unset variable uncovers the empty outer value",
+        u"VAR = outer\ndefineTest(f) {\nunset(VAR)\nexport(VAR)\ndefined(VAR, var): IN = 1\n"
+        "export(IN)\n}\nf()"_s,
+        { u"IN=1"_s, u"VAR="_s });
+    row("unset() of a function's own variable",
+        u"defineTest(f) {\nVAR = x\nunset(VAR)\n!defined(VAR, var): GONE = 1\nexport(GONE)\n}\nf()"_s,
+        { u"GONE=1"_s });
+    row("parseJson() reads UTF-8", u"TEXT = [\\\"€\\\"]\nparseJson(TEXT, J)"_s, { u"J.0=€"_s });
     row("parseJson() fills the function's scope",
         u"defineTest(f) {\nTEXT = [1]\nparseJson(TEXT, J)\nSEEN = $$J.0\nexport(SEEN)\n}\nf()"_s,
         { u"SEEN=1"_s, u"J.0 UNDEF"_s });

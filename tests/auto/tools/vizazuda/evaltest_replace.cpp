@@ -570,6 +570,42 @@ void EvalTest::replaceLimitsData(const Fixture &fixture)
     limitRow("load(): environment references in the name",
              u"load($(NO_SUCH_VARIABLE)no_such_feature)"_s, QString(),
              u"##:1: Cannot find feature no_such_feature"_s);
+    // A file that fails stops the evaluation, silent or not.
+    limitRow("include(): silent does not hide an error",
+             u"include(fromfile/badfile.prx, , true): OK = 1\nAFTER = 1"_s,
+             u"OK = UNDEF\nAFTER = UNDEF"_s, u"Project ERROR: fail!"_s, false);
+    limitRow("load(): ignore_errors does not hide an error",
+             u"load(errorfeat, true): OK = 1\nAFTER = 1"_s, u"OK = UNDEF\nAFTER = UNDEF"_s,
+             u"Project ERROR: feature failed"_s, false);
+    limitRow("discard_from(): no environment references",
+             u"include(include/inc.pri)\ndiscard_from(include/$(NO_SUCH_VARIABLE)inc.pri): OK = 1"_s,
+             u"OK = UNDEF\nVAR = val"_s);
+    const QString replaceDef = quoted(fixture.outdir + u"/replacedef.pri"_s);
+    limitRow("discard_from(): replace functions",
+             u"LINES = 'defineReplace(rf) { return(1) }'\nwrite_file("_s + replaceDef
+                     + u", LINES)\ninclude("_s + replaceDef + u")\ndefined(rf, replace): PRE = 1\n"
+                     "discard_from("_s + replaceDef + u")\n!defined(rf, replace): POST = 1"_s,
+             u"PRE = 1\nPOST = 1"_s);
+    const QString vars = quoted(fixture.outdir + u"/infilevars.pri"_s);
+    const QString writeVars = u"LINES = 'EMPTY =' 'INCLUDEPATH = inc'\nwrite_file("_s + vars
+            + u", LINES)\n"_s;
+    limitRow("infile(): a variable assigned nothing", writeVars + u"infile("_s + vars
+                     + u", EMPTY): OK = 1"_s, u"OK = 1"_s);
+    limitRow("infile(): deprecated name", writeVars + u"infile("_s + vars
+                     + u", INCPATH): OK = 1"_s, u"OK = 1"_s,
+             u"WARNING: ##:3: Variable INCPATH is deprecated; use INCLUDEPATH instead."_s);
+    limitRow("infile(): the file alone", writeVars + u"infile("_s + vars
+                     + u", DUVEVSPEC): OK = 1"_s, u"OK = UNDEF"_s);
+    limitRow("exists(): environment references",
+             u"exists($(NO_SUCH_VARIABLE)files/file1.txt): OK = 1"_s, u"OK = 1"_s);
+    const QString script = quoted(fixture.outdir + u"/script.sh"_s);
+    limitRow("write_file(): exe makes the file executable",
+             u"LINES = true\nwrite_file("_s + script + u", LINES, exe)\nsystem(test -x "_s + script
+                     + u"): OK = 1"_s,
+             u"OK = 1"_s);
+    // The shell sees exactly the environment of the options.
+    limitRow("system(): the options' environment", u"VAR = $$system(echo $E1)"_s,
+             u"VAR = env var"_s);
     // The test data directory holds files/file1.txt and the directory files.
     limitRow("exists(): question mark wildcard", u"exists(files/file?.txt): OK = 1"_s,
              u"OK = 1"_s);

@@ -287,6 +287,7 @@ void ProjectLanguageEvalTest::quoteValue_data()
     QTest::newRow("dollar") << u"$x"_s << u"\\$x"_s;
     QTest::newRow("control run") << u"\t\r\n"_s << u"$$escape_expand(\\\\t\\\\r\\\\n)"_s;
     QTest::newRow("control code") << QString(QChar(1)) << u"$$escape_expand(\\\\x01)"_s;
+    QTest::newRow("last control code") << QString(QChar(31)) << u"$$escape_expand(\\\\x1f)"_s;
     QTest::newRow("mixed") << u"a\tb c"_s << u"\"a$$escape_expand(\\\\t)b c\""_s;
 }
 

@@ -221,6 +221,9 @@ void addProcessRows()
     row("system() status variable is local to a function",
         u"defineTest(f) {\nOUT = $$system(exit 2, , ST)\nSEEN = $$ST\nexport(SEEN)\n}\nf()"_s,
         { u"SEEN=2"_s, u"ST UNDEF"_s });
+    // A tab inside quotes shows that the text became a blank before the split.
+    row("system() turns tabs into blanks",
+        u"VAR = $$system(printf \\\\\\\\042a\\\\\\\\tb\\\\\\\\042)"_s, { u"VAR=\"\\\"a b\\\"\""_s });
     row("system() blob keeps the last line feed",
         u"VAR = $$str_size($$system(echo a, blob))"_s, { u"VAR=2"_s });
 }

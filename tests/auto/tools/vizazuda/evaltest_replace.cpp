@@ -603,6 +603,13 @@ void EvalTest::replaceLimitsData(const Fixture &fixture)
              u"LINES = true\nwrite_file("_s + script + u", LINES, exe)\nsystem(test -x "_s + script
                      + u"): OK = 1"_s,
              u"OK = 1"_s);
+    // write_file() takes its file name as written: $(NAME) stays in it.
+    const QString literalDir = fixture.outdir + u"/literal"_s;
+    limitRow("write_file(): no environment references",
+             u"system(rm -rf "_s + quoted(literalDir) + u")\nwrite_file("_s + quoted(literalDir)
+                     + u"/$(NO_SUCH_VARIABLE)x.txt)\nVAR = $$files("_s + quoted(literalDir)
+                     + u"/*)"_s,
+             u"VAR = "_s + quoted(literalDir + u"/$(NO_SUCH_VARIABLE)x.txt"_s));
     // The shell sees exactly the environment of the options.
     limitRow("system(): the options' environment", u"VAR = $$system(echo $E1)"_s,
              u"VAR = env var"_s);

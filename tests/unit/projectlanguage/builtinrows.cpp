@@ -108,23 +108,46 @@ void addArgumentCountRows()
         { u"310 1: sprintf(format, ...) requires at least one argument."_s });
     row("read_registry() with four arguments", u"VAR = $$read_registry(a, b, c, d)"_s,
         { u"VAR="_s }, { u"310 1: read_registry(tree, key, [wow64]) requires two or three arguments."_s });
+    // One argument more than the registry allows.
     static constexpr struct {
-        const char *call;
+        const char *statement;
+        const char *variable;
         const char *usage;
     } tooMany[] = {
-        { "isActiveConfig(a, b, c)", "isActiveConfig(config, [mutuals]) requires one or two arguments." },
-        { "log(a, b)", "log(message) requires one argument." },
-        { "warning(a, b)", "warning(message) requires one argument." },
-        { "cache(a, b, c, d)",
+        { "isActiveConfig(a, b, c): OK = 1", "OK UNDEF",
+          "isActiveConfig(config, [mutuals]) requires one or two arguments." },
+        { "isEqual(a, b, c): OK = 1", "OK UNDEF", "isEqual(var, val) requires two arguments." },
+        { "log(a, b): OK = 1", "OK UNDEF", "log(message) requires one argument." },
+        { "warning(a, b): OK = 1", "OK UNDEF", "warning(message) requires one argument." },
+        { "cache(a, b, c, d): OK = 1", "OK UNDEF",
           "cache([var], [set|add|sub] [transient] [super|stash], [srcvar]) requires no to three "
           "arguments." },
+        { "VAR = $$prompt(a, b, c)", "VAR=",
+          "prompt(question, [decorate=true]) requires one or two arguments." },
+        { "VAR = $$sort_depends(a, b, c, d, e)", "VAR=",
+          "sort_depends(var, [prefix, [suffixes, [prio-suffix]]]) requires one to four arguments." },
     };
     for (const auto &t : tooMany) {
-        const QByteArray tag = QByteArray(t.call) + " is one argument too many";
-        row(tag.constData(), QLatin1StringView(t.call) + u": OK = 1"_s, { u"OK UNDEF"_s },
+        const QByteArray tag = QByteArray(t.statement) + " has one argument too many";
+        row(tag.constData(), QLatin1StringView(t.statement), { QLatin1StringView(t.variable) },
             { u"310 1: "_s + QLatin1StringView(t.usage) });
     }
     row("eval() of nothing", u"eval(): OK = 1"_s, { u"OK=1"_s });
+    row("requires() of nothing", u"requires(): OK = 1"_s, { u"OK UNDEF"_s });
+    // One argument that may be empty; the file evaluated here has no directory.
+    static constexpr struct {
+        const char *function;
+        const char *variable;
+    } emptyArgument[] = {
+        { "absolute_path", "VAR=" }, { "relative_path", "VAR=" }, { "clean_path", "VAR=" },
+        { "system_path", "VAR=" }, { "shell_path", "VAR=" }, { "system_quote", "VAR=\\'\\'" },
+        { "shell_quote", "VAR=\\'\\'" },
+    };
+    for (const auto &e : emptyArgument) {
+        const QByteArray tag = QByteArray(e.function) + "() of nothing";
+        row(tag.constData(), u"VAR = $$"_s + QLatin1StringView(e.function) + u"()"_s,
+            { QLatin1StringView(e.variable) });
+    }
     // Any number of arguments, none included.
     row("list() of nothing", u"VAR = $$list()"_s, { u"VAR=.DUVEV_INTERNAL_TMP_variableName_0"_s });
     for (const char *function : { "quote", "escape_expand", "upper", "lower", "title",

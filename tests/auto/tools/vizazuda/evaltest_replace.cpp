@@ -598,10 +598,11 @@ void EvalTest::replaceLimitsData(const Fixture &fixture)
                      + u", DUVEVSPEC): OK = 1"_s, u"OK = UNDEF"_s);
     limitRow("exists(): environment references",
              u"exists($(NO_SUCH_VARIABLE)files/file1.txt): OK = 1"_s, u"OK = 1"_s);
+    // A file left by an earlier run would keep its mode: the row starts afresh.
     const QString script = quoted(fixture.outdir + u"/script.sh"_s);
     limitRow("write_file(): exe makes the file executable",
-             u"LINES = true\nwrite_file("_s + script + u", LINES, exe)\nsystem(test -x "_s + script
-                     + u"): OK = 1"_s,
+             u"system(rm -f "_s + script + u")\nLINES = true\nwrite_file("_s + script
+                     + u", LINES, exe)\nsystem(test -x "_s + script + u"): OK = 1"_s,
              u"OK = 1"_s);
     // write_file() takes its file name as written: $(NAME) stays in it.
     const QString literalDir = fixture.outdir + u"/literal"_s;

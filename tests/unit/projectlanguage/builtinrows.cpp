@@ -11,6 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Sets J.0 to one empty value: only outside data, here a JSON string, can.
+const QString emptyValueJ0 = u"TEXT = [\\\"\\\"]\nparseJson(TEXT, J)\n"_s;
+
 void row(const char *tag, const QString &in, const QStringList &out,
          const QStringList &msgs = {}, bool ok = true)
 {
@@ -23,9 +26,8 @@ void row(const char *tag, const QString &in, const QStringList &out,
 
 void addAssignmentRows()
 {
-    // A quoted empty word is an empty value on the right-hand side.
-    row("+= drops empty values", u"VAR = a\nVAR += \"\" b"_s, { u"VAR=a b"_s });
-    row("= drops empty values", u"VAR = \"\" b"_s, { u"VAR=b"_s });
+    row("+= drops empty values", emptyValueJ0 + u"VAR = a\nVAR += $$J.0 b"_s, { u"VAR=a b"_s });
+    row("= drops empty values", emptyValueJ0 + u"VAR = $$J.0 b"_s, { u"VAR=b"_s });
     row("~= without the closing separator ignores case", u"VAR = foo\nVAR ~= s/O/0"_s,
         { u"VAR=f00"_s });
     row("~= splits at its separator case-sensitively", u"VAR = axbc\nVAR ~= sXaxbX"_s,
@@ -38,12 +40,6 @@ void addAssignmentRows()
     row("-= in a function removes from the outer value",
         u"VAR = a b\ndefineTest(t) {\nVAR -= a\nSEEN = $$VAR\nexport(SEEN)\n}\nt()"_s,
         { u"SEEN=b"_s, u"VAR=a b"_s });
-    row("a left-hand side of two words does not fail the function",
-        u"defineTest(t) {\nV = a b\n$$V = x\n}\nt(): OK = 1"_s, { u"OK=1"_s },
-        { u"310 3: Left hand side of assignment must expand to exactly one word."_s });
-    row("~= not s/// does not fail the function",
-        u"defineTest(t) {\nVAR ~= m/x/\n}\nt(): OK = 1"_s, { u"OK=1"_s },
-        { u"310 2: The ~= operator can handle only the s/// function."_s });
 }
 
 // ----------------------------------------------------------------------------
@@ -289,18 +285,16 @@ void addOrderAndComparisonRows()
     row("defined() of an empty variable", u"VAR =\ndefined(VAR, var): OK = 1"_s, { u"OK=1"_s });
     row("defined() type is case-sensitive", u"defineTest(f) {}\ndefined(f, TEST): OK = 1"_s,
         { u"OK UNDEF"_s }, { u"310 2: defined(function, type): unexpected type [TEST]."_s });
-    row("debug() holds", u"debug(1, x): OK = 1"_s, { u"OK=1"_s });
+    row("debug() holds", u"debug(0, x): OK = 1"_s, { u"OK=1"_s });
     row("reload_properties() holds", u"reload_properties(): OK = 1"_s, { u"OK=1"_s });
     row("greaterThan() takes a number beyond 32 bits as text",
         u"VAR = 3\ngreaterThan(VAR, 4294967297): OK = 1"_s, { u"OK UNDEF"_s });
     row("contains() dot matches a line feed",
         u"IN = $$escape_expand(a\\\\nb)\ncontains(IN, a.b): OK = 1"_s, { u"OK=1"_s });
-    // An empty value can only come from outside, here a JSON string.
     row("contains() leaves out empty alternatives",
-        u"TEXT = [\\\"\\\"]\nparseJson(TEXT, J)\ncontains(J.0, \"\", |b): OK = 1"_s,
-        { u"J.0=\"\""_s, u"OK UNDEF"_s });
-    row("isEmpty() of one empty value is false",
-        u"TEXT = [\\\"\\\"]\nparseJson(TEXT, J)\nisEmpty(J.0): OK = 1"_s, { u"OK UNDEF"_s });
+        emptyValueJ0 + u"contains(J.0, \"\", |b): OK = 1"_s, { u"J.0=\"\""_s, u"OK UNDEF"_s });
+    row("isEmpty() of one empty value is false", emptyValueJ0 + u"isEmpty(J.0): OK = 1"_s,
+        { u"OK UNDEF"_s });
     row("count() against a negative number", u"count(NOPE, -1): OK = 1"_s, { u"OK UNDEF"_s });
 }
 

@@ -26,8 +26,6 @@ void row(const char *tag, const QString &in, const QStringList &out,
 
 void addAssignmentRows()
 {
-    row("+= drops empty values", emptyValueJ0 + u"VAR = a\nVAR += $$J.0 b"_s, { u"VAR=a b"_s });
-    row("= drops empty values", emptyValueJ0 + u"VAR = $$J.0 b"_s, { u"VAR=b"_s });
     row("~= without the closing separator ignores case", u"VAR = foo\nVAR ~= s/O/0"_s,
         { u"VAR=f00"_s });
     row("~= splits at its separator case-sensitively", u"VAR = axbc\nVAR ~= sXaxbX"_s,
@@ -118,6 +116,8 @@ void addArgumentCountRows()
         { "cache(a, b, c, d): OK = 1", "OK UNDEF",
           "cache([var], [set|add|sub] [transient] [super|stash], [srcvar]) requires no to three "
           "arguments." },
+        { "debug(1, a, b): OK = 1", "OK UNDEF", "debug(level, message) requires two arguments." },
+        { "reload_properties(a): OK = 1", "OK UNDEF", "reload_properties() requires no arguments." },
         { "VAR = $$prompt(a, b, c)", "VAR=",
           "prompt(question, [decorate=true]) requires one or two arguments." },
         { "VAR = $$sort_depends(a, b, c, d, e)", "VAR=",

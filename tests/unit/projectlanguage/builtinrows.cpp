@@ -26,6 +26,9 @@ void row(const char *tag, const QString &in, const QStringList &out,
 
 void addAssignmentRows()
 {
+    // split() keeps the empty part between the two slashes.
+    row("+= drops empty values", u"IN = a//b\nVAR = x\nVAR += $$split(IN, /)"_s,
+        { u"VAR=x a b"_s });
     row("~= without the closing separator ignores case", u"VAR = foo\nVAR ~= s/O/0"_s,
         { u"VAR=f00"_s });
     row("~= splits at its separator case-sensitively", u"VAR = axbc\nVAR ~= sXaxbX"_s,

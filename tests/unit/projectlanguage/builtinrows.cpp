@@ -228,6 +228,12 @@ void addTextRows()
     row("escape_expand() leaves other letters alone",
         u"VAR = $$str_size($$escape_expand(\\\\a))"_s, { u"VAR=2"_s });
 
+    // In a joined text an empty value between two others keeps its place.
+    for (const char *function : { "escape_expand", "lower", "re_escape" }) {
+        const QByteArray tag = QByteArray(function) + "() keeps an empty argument";
+        row(tag.constData(), u"message(a $$"_s + QLatin1StringView(function) + u"(x, , y) b)"_s, {},
+            { u"Project MESSAGE: a x  y b"_s });
+    }
     row("upper() keeps blanks", u"VAR = $$upper(\" a \")"_s, { u"VAR=\" A \""_s });
     row("lower() does not fold case", u"VAR = $$lower(ſ)"_s, { u"VAR=ſ"_s });
     row("title() uses the title case", u"VAR = $$title(ǆx)"_s, { u"VAR=ǅx"_s });

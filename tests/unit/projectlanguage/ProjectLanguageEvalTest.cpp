@@ -1,6 +1,7 @@
 // Global options and the evaluator core, beyond the suite's row tables: the
 // parts an embedding program sees directly, the behaviour the evaluator rows
 // leave open, resource limits and the trace output.
+#include "builtinrows.h"
 #include "outputcapture.h"
 
 #include <evaluator.h>
@@ -33,11 +34,16 @@ public:
     {
         messages << u"%1 %2: %3"_s.arg(QString::number(type, 16), QString::number(lineNo), msg);
     }
-    void fileMessage(int, const QString &msg) override { messages << msg; }
+    void fileMessage(int type, const QString &msg) override
+    {
+        messages << msg;
+        fileMessageTypes << type;
+    }
     void aboutToEval(ProFile *, ProFile *, EvalFileType) override {}
     void doneWithEval(ProFile *) override {}
 
     QStringList messages;
+    QList<int> fileMessageTypes;
 };
 
 // One evaluation with library objects of its own.
@@ -110,6 +116,10 @@ private slots:
     void traces();
     void logAndDebug_data();
     void logAndDebug();
+    void fileMessageTypes_data();
+    void fileMessageTypes();
+    void promptText_data();
+    void promptText();
 };
 
 void ProjectLanguageEvalTest::globalsDefaults()
@@ -277,6 +287,7 @@ void ProjectLanguageEvalTest::quoteValue_data()
     QTest::newRow("dollar") << u"$x"_s << u"\\$x"_s;
     QTest::newRow("control run") << u"\t\r\n"_s << u"$$escape_expand(\\\\t\\\\r\\\\n)"_s;
     QTest::newRow("control code") << QString(QChar(1)) << u"$$escape_expand(\\\\x01)"_s;
+    QTest::newRow("last control code") << QString(QChar(31)) << u"$$escape_expand(\\\\x1f)"_s;
     QTest::newRow("mixed") << u"a\tb c"_s << u"\"a$$escape_expand(\\\\t)b c\""_s;
 }
 
@@ -587,6 +598,8 @@ void ProjectLanguageEvalTest::evaluate_data()
     QTest::newRow("message() leaves placeholders in the text alone")
             << u"message(100%1 %2)"_s << QStringList()
             << QStringList { u"Project MESSAGE: 100%1 %2"_s } << true;
+
+    addBuiltinRows();
 }
 
 void ProjectLanguageEvalTest::evaluate()
@@ -662,6 +675,17 @@ void ProjectLanguageEvalTest::logAndDebug_data()
             << QByteArray();
     QTest::newRow("debug() above the debug level")
             << u"debug(2, quiet)"_s << 1 << QByteArray() << QByteArray("Project DEBUG");
+    // An unset environment variable expands to nothing.
+    QTest::newRow("log() expands environment references")
+            << u"log(a$(NO_SUCH_VARIABLE)b)"_s << 0 << QByteArray("ab") << QByteArray();
+    QTest::newRow("debug() expands environment references")
+            << u"debug(1, a$(NO_SUCH_VARIABLE)b)"_s << 1
+            << QByteArray("DEBUG 1: Project DEBUG: ab\n") << QByteArray();
+    QTest::newRow("system() passes the command's output through")
+            << u"system(echo err >&2)"_s << 0 << QByteArray("err\n") << QByteArray();
+    QTest::newRow("$$system() passes the command's errors through")
+            << u"VAR = $$system(echo out; echo err >&2)"_s << 0 << QByteArray("err\n")
+            << QByteArray();
 }
 
 void ProjectLanguageEvalTest::logAndDebug()
@@ -682,6 +706,68 @@ void ProjectLanguageEvalTest::logAndDebug()
         QVERIFY2(output.contains(shown), output.constData());
     if (!hidden.isEmpty())
         QVERIFY2(!output.contains(hidden), output.constData());
+}
+
+void ProjectLanguageEvalTest::fileMessageTypes_data()
+{
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<int>("type");
+
+    QTest::newRow("message()") << u"message(hi)"_s << int(DUvevHandler::MsgInfo);
+    QTest::newRow("warning()") << u"warning(hi)"_s << int(DUvevHandler::MsgWarning);
+    QTest::newRow("error()") << u"error(hi)"_s << int(DUvevHandler::MsgError);
+}
+
+void ProjectLanguageEvalTest::fileMessageTypes()
+{
+    QFETCH(QString, in);
+    QFETCH(int, type);
+
+    Session session;
+    session.run(in);
+    QCOMPARE(session.handler.fileMessageTypes, QList<int> { type });
+}
+
+void ProjectLanguageEvalTest::promptText_data()
+{
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QByteArray>("shown");
+
+    QTest::newRow("question mark added") << u"VAR = $$prompt(Go on)"_s
+                                         << QByteArray("Project PROMPT: Go on? ");
+    QTest::newRow("question mark kept") << u"VAR = $$prompt(Go on?)"_s
+                                        << QByteArray("Project PROMPT: Go on? ");
+    QTest::newRow("undecorated") << u"VAR = $$prompt(Name: , false)"_s << QByteArray("Name:");
+    QTest::newRow("environment references") << u"VAR = $$prompt(a$(NO_SUCH_VARIABLE)b)"_s
+                                            << QByteArray("Project PROMPT: ab? ");
+}
+
+// What $$prompt() writes before it reads the answer from standard input.
+void ProjectLanguageEvalTest::promptText()
+{
+    QFETCH(QString, in);
+    QFETCH(QByteArray, shown);
+
+    QTemporaryFile answer;
+    QVERIFY(answer.open());
+    QCOMPARE(answer.write("yes\n"), 4);
+    QVERIFY(answer.flush());
+    ::lseek(answer.handle(), 0, SEEK_SET);
+    const int savedStdin = ::dup(STDIN_FILENO);
+    QVERIFY(savedStdin >= 0);
+    ::dup2(answer.handle(), STDIN_FILENO);
+
+    Session session;
+    QByteArray output;
+    {
+        StderrCapture capture;
+        session.run(in);
+        output = capture.take();
+    }
+    ::dup2(savedStdin, STDIN_FILENO);
+    ::close(savedStdin);
+    QCOMPARE(output, shown);
+    QCOMPARE(session.variable(u"VAR"_s), u"VAR=yes"_s);
 }
 
 void ProjectLanguageEvalTest::traces_data()

@@ -527,6 +527,97 @@ void EvalTest::replaceLimitsData(const Fixture &fixture)
              u"VAR = \"\\\"Hello, world.\\\"NLfoo bar bazNL\""_s);
     limitRow("cat: line breaks kept", u"RAW = $$cat("_s + file1 + u", FALSE)"_s + showBreaks,
              u"VAR = '\"Hello, world.\"' NL foo bar baz NL"_s);
+    const QString bothLines = u"VAR = '\"Hello, world.\"' 'foo bar baz'"_s;
+    limitRow("cat: mode words ignore case", u"VAR = $$cat("_s + file1 + u", LINES)"_s, bothLines);
+    // An unset environment variable expands to nothing.
+    const QString qindir = quoted(fixture.indir);
+    limitRow("cat: environment references in the name",
+             u"VAR = $$cat("_s + qindir + u"/$(NO_SUCH_VARIABLE)cat/file1.txt, lines)"_s,
+             bothLines);
+    limitRow("files: environment references in the pattern",
+             u"VAR = $$files("_s + qindir + u"/$(NO_SUCH_VARIABLE)files/file1.txt)"_s,
+             u"VAR = "_s + qindir + u"/files/file1.txt"_s);
+    // fromfile() evaluates the file alone: no spec sets DUVEVSPEC.
+    limitRow("fromfile: the file alone",
+             u"VAR = $$fromfile("_s + qindir + u"/fromfile/infile.prx, DUVEVSPEC)"_s, u"VAR ="_s);
+    const QString deprecated = quoted(fixture.outdir + u"/deprecated.pri"_s);
+    limitRow("fromfile: deprecated name",
+             u"LINES = 'INCLUDEPATH = inc'\nwrite_file("_s + deprecated + u", LINES)\n"
+             "VAR = $$fromfile("_s + deprecated + u", INCPATH)"_s,
+             u"VAR = inc"_s,
+             u"WARNING: ##:3: Variable INCPATH is deprecated; use INCLUDEPATH instead."_s);
+    // write_file() reads its content variable as written: INCPATH is not set.
+    const QString written = quoted(fixture.outdir + u"/written-by-name.txt"_s);
+    limitRow("write_file: content variable as written",
+             u"INCLUDEPATH = inc\nwrite_file("_s + written + u", INCPATH)\n"
+             "VAR = $$cat("_s + written + u", blob)"_s,
+             u"VAR ="_s);
+    // The condition text of if() is parsed as part of the evaluated file.
+    limitRow("if(): parse errors name the file", u"\nif(x = 1): OK = 1"_s, u"OK = UNDEF"_s,
+             u"##:2: Assignment not permitted in this context."_s);
+    // An empty prefix includes into the current scope; "false" is not silent.
+    limitRow("include(): empty prefix", u"include(include/inc.pri, , false): OK = 1"_s,
+             u"OK = 1\nVAR = val\n.VAR = nope"_s);
+    limitRow("include(): false is not silent", u"include(include/nope.pri, , false): OK = 1"_s,
+             u"OK = UNDEF"_s,
+             u"Cannot read "_s + fixture.indir + u"/include/nope.pri: No such file or directory"_s);
+    limitRow("include(): prefix in a function",
+             u"defineTest(f) {\ninclude(include/inc.pri, SUB)\nSEEN = $$SUB.VAR\nexport(SEEN)\n}\n"
+             "OUTER = 1\nf()"_s,
+             u"SEEN = val\nSUB.VAR = UNDEF\nOUTER = 1"_s);
+    limitRow("load(): false does not ignore errors", u"load(no_such_feature, false): OK = 1"_s,
+             u"OK = UNDEF"_s, u"##:1: Cannot find feature no_such_feature"_s);
+    limitRow("load(): environment references in the name",
+             u"load($(NO_SUCH_VARIABLE)no_such_feature)"_s, QString(),
+             u"##:1: Cannot find feature no_such_feature"_s);
+    // A file that fails stops the evaluation, silent or not.
+    limitRow("include(): silent does not hide an error",
+             u"include(fromfile/badfile.prx, , true): OK = 1\nAFTER = 1"_s,
+             u"OK = UNDEF\nAFTER = UNDEF"_s, u"Project ERROR: fail!"_s, false);
+    limitRow("load(): ignore_errors does not hide an error",
+             u"load(errorfeat, true): OK = 1\nAFTER = 1"_s, u"OK = UNDEF\nAFTER = UNDEF"_s,
+             u"Project ERROR: feature failed"_s, false);
+    limitRow("discard_from(): no environment references",
+             u"include(include/inc.pri)\ndiscard_from(include/$(NO_SUCH_VARIABLE)inc.pri): OK = 1"_s,
+             u"OK = UNDEF\nVAR = val"_s);
+    const QString replaceDef = quoted(fixture.outdir + u"/replacedef.pri"_s);
+    limitRow("discard_from(): replace functions",
+             u"LINES = 'defineReplace(rf) { return(1) }'\nwrite_file("_s + replaceDef
+                     + u", LINES)\ninclude("_s + replaceDef + u")\ndefined(rf, replace): PRE = 1\n"
+                     "discard_from("_s + replaceDef + u")\n!defined(rf, replace): POST = 1"_s,
+             u"PRE = 1\nPOST = 1"_s);
+    const QString vars = quoted(fixture.outdir + u"/infilevars.pri"_s);
+    const QString writeVars = u"LINES = 'EMPTY =' 'INCLUDEPATH = inc'\nwrite_file("_s + vars
+            + u", LINES)\n"_s;
+    limitRow("infile(): a variable assigned nothing", writeVars + u"infile("_s + vars
+                     + u", EMPTY): OK = 1"_s, u"OK = 1"_s);
+    limitRow("infile(): deprecated name", writeVars + u"infile("_s + vars
+                     + u", INCPATH): OK = 1"_s, u"OK = 1"_s,
+             u"WARNING: ##:3: Variable INCPATH is deprecated; use INCLUDEPATH instead."_s);
+    limitRow("infile(): the file alone", writeVars + u"infile("_s + vars
+                     + u", DUVEVSPEC): OK = 1"_s, u"OK = UNDEF"_s);
+    limitRow("exists(): environment references",
+             u"exists($(NO_SUCH_VARIABLE)files/file1.txt): OK = 1"_s, u"OK = 1"_s);
+    // A file left by an earlier run would keep its mode: the row starts afresh.
+    const QString script = quoted(fixture.outdir + u"/script.sh"_s);
+    limitRow("write_file(): exe makes the file executable",
+             u"system(rm -f "_s + script + u")\nLINES = true\nwrite_file("_s + script
+                     + u", LINES, exe)\nsystem(test -x "_s + script + u"): OK = 1"_s,
+             u"OK = 1"_s);
+    // write_file() takes its file name as written: $(NAME) stays in it.
+    const QString literalDir = fixture.outdir + u"/literal"_s;
+    limitRow("write_file(): no environment references",
+             u"system(rm -rf "_s + quoted(literalDir) + u")\nwrite_file("_s + quoted(literalDir)
+                     + u"/$(NO_SUCH_VARIABLE)x.txt)\nVAR = $$files("_s + quoted(literalDir)
+                     + u"/*)"_s,
+             u"VAR = "_s + quoted(literalDir + u"/$(NO_SUCH_VARIABLE)x.txt"_s));
+    // The shell sees exactly the environment of the options.
+    limitRow("system(): the options' environment", u"VAR = $$system(echo $E1)"_s,
+             u"VAR = env var"_s);
+    // The test data directory holds files/file1.txt and the directory files.
+    limitRow("exists(): question mark wildcard", u"exists(files/file?.txt): OK = 1"_s,
+             u"OK = 1"_s);
+    limitRow("exists(): wildcard matching a directory", u"exists(file*): OK = 1"_s, u"OK = 1"_s);
 
     limitRow("files: invalid wildcard", u"VAR = $$files(nowhere/[)"_s, u"VAR ="_s,
              u"##:1: files(): Encountered invalid wildcard expression '%1'."_s.arg(

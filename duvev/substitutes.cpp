@@ -14,7 +14,6 @@ bool isNameChar(QChar c)
     return c.isLetterOrNumber() || c == u'_' || c == u'.';
 }
 
-
 } // namespace
 
 bool writeIfChanged(const QString &path, const QByteArray &contents, QString *error)
@@ -74,20 +73,6 @@ QString substituteValues(const QString &text, const ProjectValues &project)
         i = pos;
     }
     return out;
-}
-
-bool writeSubstitutes(const ProjectValues &project, const MakefileContext &context,
-                      QStringList *outputs, QString *error)
-{
-    QList<SubstituteOutput> files;
-    if (!substituteOutputs(project, context, &files, error))
-        return false;
-    for (const SubstituteOutput &file : std::as_const(files)) {
-        if (!writeIfChanged(file.path, file.contents, error))
-            return false;
-        *outputs << file.path;
-    }
-    return true;
 }
 
 bool substituteOutputs(const ProjectValues &project, const MakefileContext &context,

@@ -30,7 +30,3 @@ bool substituteOutputs(const ProjectValues &project, const MakefileContext &cont
 // Writes a file unless it already holds the contents, making its directory.
 bool writeIfChanged(const QString &path, const QByteArray &contents, QString *error);
 
-// Writes every substitute; returns the outputs written (absolute) in
-// *outputs. False, with *error set, on the first that fails.
-bool writeSubstitutes(const ProjectValues &project, const MakefileContext &context,
-                      QStringList *outputs, QString *error);

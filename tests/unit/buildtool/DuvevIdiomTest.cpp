@@ -39,32 +39,20 @@ private slots:
     void formRebuildsAndCleans();
     void refusals_data();
     void refusals();
-
-private:
-    // Copies the tree to <dir>/src and builds it in <dir>/build.
-    bool buildTree(const QTemporaryDir &dir, const QString &tree);
 };
 
-bool DuvevIdiomTest::buildTree(const QTemporaryDir &dir, const QString &tree)
+// Copies the test data tree to the tree's src/, generates it into build/ and
+// builds it there with make -j; empty when all of it succeeded, else what failed.
+static QByteArray buildTestTree(const BuildTree &tree, const QString &name)
 {
-    const QString source = QFINDTESTDATA(u"idioms/"_s + tree);
-    const QString src = dir.filePath(u"src"_s);
-    const QString build = dir.filePath(u"build"_s);
-    if (source.isEmpty() || !copyTree(source, src) || !QDir().mkpath(build)) {
-        qWarning("Cannot copy the tree %s", qPrintable(tree));
-        return false;
-    }
-    const DuvevRun run = runDuvev(build, { src + u'/' + tree + u".pro"_s });
-    if (run.exitCode != 0) {
-        qWarning("duvev failed: %s", qPrintable(run.output));
-        return false;
-    }
-    QString output;
-    if (!runIn(build, u"make"_s, { makeJobs }, &output)) {
-        qWarning("make failed: %s", qPrintable(output));
-        return false;
-    }
-    return true;
+    const QString source = QFINDTESTDATA(u"idioms/"_s + name);
+    if (source.isEmpty() || !copyTree(source, tree.path(u"src"_s)))
+        return "cannot copy the tree " + name.toLocal8Bit();
+    const DuvevRun generated = tree.generate(name + u".pro"_s);
+    if (generated.exitCode != 0)
+        return describe(generated);
+    const CommandRun make = runMake(tree.build(), { makeJobs });
+    return make.exitCode == 0 ? QByteArray() : "make: " + describe(make);
 }
 
 void DuvevIdiomTest::idiomBuildsAndRuns_data()
@@ -90,12 +78,12 @@ void DuvevIdiomTest::idiomBuildsAndRuns()
     if (tree == "pkgconfig"_L1 && !hasPkgConfig())
         QSKIP("pkg-config is not installed in this environment.");
 
-    QTemporaryDir dir;
-    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
-    QVERIFY(buildTree(dir, tree));
-    const QString build = dir.filePath(u"build"_s);
-    QString output;
-    QVERIFY2(runIn(build, build + u'/' + program, arguments, &output), qPrintable(output));
+    BuildTree built;
+    QVERIFY(built.isValid());
+    const QByteArray failure = buildTestTree(built, tree);
+    QVERIFY2(failure.isEmpty(), failure.constData());
+    const CommandRun ran = runCommand(built.build(), built.build(program), arguments);
+    QVERIFY2(ran.exitCode == 0, describe(ran));
 }
 
 void DuvevIdiomTest::languageStandard_data()
@@ -145,15 +133,16 @@ void DuvevIdiomTest::languageStandard()
 // changes, and distclean takes it away.
 void DuvevIdiomTest::formRebuildsAndCleans()
 {
-    QTemporaryDir dir;
-    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
-    QVERIFY(buildTree(dir, u"forms"_s));
-    const QString build = dir.filePath(u"build"_s);
-    const QString header = build + u"/ui_greeter.h"_s;
+    BuildTree tree;
+    QVERIFY(tree.isValid());
+    const QByteArray failure = buildTestTree(tree, u"forms"_s);
+    QVERIFY2(failure.isEmpty(), failure.constData());
+    const QString build = tree.build();
+    const QString header = tree.build(u"ui_greeter.h"_s);
     QVERIFY(QFileInfo::exists(header));
-    QVERIFY(!QFileInfo::exists(dir.filePath(u"src/ui_greeter.h"_s)));
+    QVERIFY(!QFileInfo::exists(tree.src(u"ui_greeter.h"_s)));
 
-    const QString form = dir.filePath(u"src/greeter.ui"_s);
+    const QString form = tree.src(u"greeter.ui"_s);
     QFile file(form);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray changed = file.readAll().replace("hello form", "changed form");

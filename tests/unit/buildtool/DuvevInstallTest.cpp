@@ -408,9 +408,9 @@ void DuvevInstallTest::substituteFailures()
     MakefileContext context;
     context.sourceDir = dir.path();
     context.buildDir = dir.path();
-    QStringList outputs;
+    QList<SubstituteOutput> outputs;
     QString error;
-    QVERIFY(!writeSubstitutes(ProjectValues{ variables }, context, &outputs, &error));
+    QVERIFY(!substituteOutputs(ProjectValues{ variables }, context, &outputs, &error));
     QCOMPARE(error, expectedError.replace("%1"_L1, dir.path()));
     QVERIFY(outputs.isEmpty());
     QCOMPARE(readFile(dir.filePath(u"x.txt"_s)), "$$TARGET");
